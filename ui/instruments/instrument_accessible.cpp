@@ -1,0 +1,139 @@
+#include "instrument_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QWidget>
+
+namespace {
+
+AccessibleInstrument* instrumentOf(QObject* object) {
+    return dynamic_cast<AccessibleInstrument*>(object);
+}
+
+// One item of an instrument (an LED, a bar, a key), read through its owner.
+class AccessibleItem : public QAccessibleInterface, public QAccessibleValueInterface {
+public:
+    AccessibleItem(QWidget* owner, int index) : owner_(owner), index_(index) {}
+
+    bool isValid() const override { return owner_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text t) const override {
+        const AccessibleInstrument* instrument = instrumentOf(owner_);
+        switch (t) {
+        case QAccessible::Name: return instrument->accessibleItemName(index_);
+        case QAccessible::Description:
+        case QAccessible::Value: return instrument->accessibleItemText(index_);
+        default: return {};
+        }
+    }
+
+    QRect rect() const override {
+        const QRect local = instrumentOf(owner_)->accessibleItemRect(index_);
+        return QRect(owner_->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : nullptr;
+    }
+
+    QVariant currentValue() const override {
+        return instrumentOf(owner_)->accessibleItemValue(index_);
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    QWidget* owner_;
+    int index_;
+};
+
+class AccessibleInstrumentWidget : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleInstrumentWidget(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Indicator) {
+        const int count = instrument()->accessibleItemCount();
+        for (int i = 0; i < count; ++i)
+            items_.push_back(QAccessible::registerAccessibleInterface(new AccessibleItem(widget, i)));
+    }
+    ~AccessibleInstrumentWidget() override {
+        for (QAccessible::Id id : items_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description || t == QAccessible::Value)
+            return instrument()->accessibleText();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->objectName();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return static_cast<int>(items_.size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::accessibleInterface(items_[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessible::accessibleInterface(items_[static_cast<size_t>(i)]) == child)
+                return i;
+        return -1;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return instrument()->accessibleValue(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    AccessibleInstrument* instrument() const { return instrumentOf(widget()); }
+
+    std::vector<QAccessible::Id> items_;
+};
+
+QAccessibleInterface* instrumentFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && instrumentOf(object))
+        return new AccessibleInstrumentWidget(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void AccessibleInstrument::notifyAccessibleValueChanged(QWidget* widget, double value) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void installInstrumentAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(instrumentFactory);
+        installed = true;
+    }
+}
