@@ -1,0 +1,34 @@
+#include "cofdm/time_trace.h"
+
+#include "cofdm/truncate.h"
+
+namespace cofdm {
+
+void AppendTimeTrace(SimulatorState& state, double ts, double tg, IPlotChannel& channel) {
+    state.samplesPerOutput = TruncToInt32(ts) / 8;
+    // The guard end is added in whole numbers: adding Tg to traceX as doubles
+    // can round up to the next integer (Tg = 26.999999999999986 for instance).
+    const std::int32_t guardLength = TruncToInt32(tg);
+
+    for (const ComplexPoint& sample : state.timeSamples) {
+        state.segmentEnd = state.traceX + state.samplesPerOutput;
+        while (state.traceX <= state.segmentEnd) {
+            channel.AddXY(state.traceX, sample.re);
+            state.traceX = state.traceX + 1;
+        }
+        state.segmentEnd = state.traceX + guardLength;
+        while (state.traceX <= state.segmentEnd) {
+            channel.AddXY(state.traceX, 0.0);
+            state.traceX = state.traceX + 1;
+        }
+    }
+}
+
+void WrapTimeTrace(SimulatorState& state, IPlotChannel& channel) {
+    if (state.traceX > kTraceWrapLimit) {
+        state.traceX = 0;
+        channel.Clear();
+    }
+}
+
+} // namespace cofdm
