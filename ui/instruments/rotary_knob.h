@@ -1,0 +1,97 @@
+#pragma once
+
+// A rotary knob over a 270° scale: 225° (lower left) is PositionMin, the scale
+// runs clockwise over the top to -45° (lower right), PositionMax. The operator
+// turns it by dragging around its centre, with the keyboard and with the wheel.
+
+#include <QFont>
+#include <QPointF>
+#include <QSet>
+#include <QWidget>
+
+#include "cofdm/controls.h"
+#include "instrument_accessible.h"
+
+class RotaryKnob : public QWidget, public cofdm::IKnob, public AccessibleInstrument {
+    Q_OBJECT
+    Q_PROPERTY(double Position READ position WRITE setPosition NOTIFY positionChanged)
+    Q_PROPERTY(double PositionMin READ positionMin WRITE setPositionMin)
+    Q_PROPERTY(double PositionMax READ positionMax WRITE setPositionMax)
+    Q_PROPERTY(double KeyArrowStepSize READ keyArrowStepSize WRITE setKeyArrowStepSize)
+    Q_PROPERTY(double KeyPageStepSize READ keyPageStepSize WRITE setKeyPageStepSize)
+    Q_PROPERTY(double MouseWheelStepSize READ mouseWheelStepSize WRITE setMouseWheelStepSize)
+    Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
+
+public:
+    static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
+    static constexpr double kArcSpanDegrees = 270.0;  // swept clockwise to PositionMax
+
+    explicit RotaryKnob(QWidget* parent = nullptr);
+
+    double position() const { return position_; }
+    void setPosition(double position); // clamped into PositionMin..PositionMax
+    double Position() const override { return position_; }
+
+    double positionMin() const { return min_; }
+    void setPositionMin(double min);
+    double positionMax() const { return max_; }
+    void setPositionMax(double max);
+
+    double keyArrowStepSize() const { return arrowStep_; }
+    void setKeyArrowStepSize(double step) { arrowStep_ = step; }
+    double keyPageStepSize() const { return pageStep_; }
+    void setKeyPageStepSize(double step) { pageStep_ = step; }
+    double mouseWheelStepSize() const { return wheelStep_; }
+    void setMouseWheelStepSize(double step) { wheelStep_ = step; }
+
+    int knobRadius() const { return knobRadius_; }
+    void setKnobRadius(int radius);
+
+    // Centre of the knob face in widget coordinates; drags turn around it.
+    QPointF knobCenter() const;
+    // Screen angle (degrees, counter-clockwise from 3 o'clock) that shows `position`.
+    double angleForPosition(double position) const;
+    // True while a drag or a step key is held: the indicator then turns aqua.
+    bool isHeld() const { return dragging_ || !heldKeys_.isEmpty(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    QString accessibleText() const override;
+    double accessibleValue() const override { return position_; }
+
+signals:
+    void positionChanged(double position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    double clamped(double position) const;
+    double pointerAngle(QPointF point) const;
+    int scaleOuterRadius() const;
+    void paintScale(QPainter& painter) const;
+    void paintFace(QPainter& painter) const;
+    void paintFocus(QPainter& painter) const;
+
+    double position_ = 0.0;
+    double min_ = 0.0;
+    double max_ = 100.0;
+    double arrowStep_ = 1.0;
+    double pageStep_ = 10.0;
+    double wheelStep_ = 1.0;
+    int knobRadius_ = 25;
+
+    bool dragging_ = false;
+    double lastAngle_ = 0.0;
+    int wheelRemainder_ = 0; // eighths of a degree not yet worth a step
+    QSet<int> heldKeys_;
+    QFont labelFont_;
+};
