@@ -30,11 +30,21 @@ QString picture(const segments::Row& row) {
         if (i == row.decimalMarkBefore) text += row.decimalMark;
         const segments::Cell cell = row.cells[i];
         switch (cell.kind) {
-        case CellKind::Blank: text += u' '; break;
-        case CellKind::Digit: text += QChar(u'0' + cell.digit); break;
-        case CellKind::Dash: text += u'-'; break;
-        case CellKind::OverflowUp: text += u'^'; break;
-        case CellKind::OverflowDown: text += u'v'; break;
+        case CellKind::Blank:
+            text += u' ';
+            break;
+        case CellKind::Digit:
+            text += QChar(u'0' + cell.digit);
+            break;
+        case CellKind::Dash:
+            text += u'-';
+            break;
+        case CellKind::OverflowUp:
+            text += u'^';
+            break;
+        case CellKind::OverflowDown:
+            text += u'v';
+            break;
         }
     }
     return text;
@@ -79,31 +89,71 @@ private slots:
         QTest::addColumn<QString>("text");
         const double inf = std::numeric_limits<double>::infinity();
         const QString over = segments::kOverflowText;
-        QTest::newRow("-0.3") << -0.3 << 4 << 2 << "." << "- 0.30" << "-0.30";
-        QTest::newRow("1.0") << 1.0 << 4 << 2 << "." << "+ 1.00" << "+1.00";
-        QTest::newRow("-1.0") << -1.0 << 4 << 2 << "." << "- 1.00" << "-1.00";
-        QTest::newRow("4329.0043 p0") << 4329.0043 << 5 << 0 << "." << "+ 4329" << "+4329";
-        QTest::newRow("34632.03 p0") << 34632.03 << 5 << 0 << "." << "+34632" << "+34632";
-        QTest::newRow("123.4 overflows") << 123.4 << 4 << 2 << "." << "+^^^^" << over;
-        QTest::newRow("-123.4 overflows") << -123.4 << 4 << 2 << "." << "-vvvv" << over;
-        QTest::newRow("0.005 half up") << 0.005 << 4 << 2 << "." << "+ 0.01" << "+0.01";
-        QTest::newRow("-0.005 half down") << -0.005 << 4 << 2 << "." << "- 0.01" << "-0.01";
-        QTest::newRow("2.5 exact half") << 2.5 << 4 << 0 << "." << "+   3" << "+3";
-        QTest::newRow("-2.5 exact half") << -2.5 << 4 << 0 << "." << "-   3" << "-3";
-        QTest::newRow("0.125 exact half") << 0.125 << 4 << 2 << "." << "+ 0.13" << "+0.13";
-        QTest::newRow("99.994 fits") << 99.994 << 4 << 2 << "." << "+99.99" << "+99.99";
-        QTest::newRow("99.999 carries over") << 99.999 << 4 << 2 << "." << "+^^^^" << over;
-        QTest::newRow("comma") << -12.75 << 4 << 2 << "," << "-12,75" << "-12,75";
-        QTest::newRow("no decimals") << 7.0 << 4 << 0 << "." << "+   7" << "+7";
-        QTest::newRow("wide") << 123456789.0 << 12 << 2 << "." << "+ 123456789.00"
+        QTest::newRow("-0.3") << -0.3 << 4 << 2 << "."
+                              << "- 0.30"
+                              << "-0.30";
+        QTest::newRow("1.0") << 1.0 << 4 << 2 << "."
+                             << "+ 1.00"
+                             << "+1.00";
+        QTest::newRow("-1.0") << -1.0 << 4 << 2 << "."
+                              << "- 1.00"
+                              << "-1.00";
+        QTest::newRow("4329.0043 p0") << 4329.0043 << 5 << 0 << "."
+                                      << "+ 4329"
+                                      << "+4329";
+        QTest::newRow("34632.03 p0") << 34632.03 << 5 << 0 << "."
+                                     << "+34632"
+                                     << "+34632";
+        QTest::newRow("123.4 overflows") << 123.4 << 4 << 2 << "."
+                                         << "+^^^^" << over;
+        QTest::newRow("-123.4 overflows") << -123.4 << 4 << 2 << "."
+                                          << "-vvvv" << over;
+        QTest::newRow("0.005 half up") << 0.005 << 4 << 2 << "."
+                                       << "+ 0.01"
+                                       << "+0.01";
+        QTest::newRow("-0.005 half down") << -0.005 << 4 << 2 << "."
+                                          << "- 0.01"
+                                          << "-0.01";
+        QTest::newRow("2.5 exact half") << 2.5 << 4 << 0 << "."
+                                        << "+   3"
+                                        << "+3";
+        QTest::newRow("-2.5 exact half") << -2.5 << 4 << 0 << "."
+                                         << "-   3"
+                                         << "-3";
+        QTest::newRow("0.125 exact half") << 0.125 << 4 << 2 << "."
+                                          << "+ 0.13"
+                                          << "+0.13";
+        QTest::newRow("99.994 fits") << 99.994 << 4 << 2 << "."
+                                     << "+99.99"
+                                     << "+99.99";
+        QTest::newRow("99.999 carries over") << 99.999 << 4 << 2 << "."
+                                             << "+^^^^" << over;
+        QTest::newRow("comma") << -12.75 << 4 << 2 << ","
+                               << "-12,75"
+                               << "-12,75";
+        QTest::newRow("no decimals") << 7.0 << 4 << 0 << "."
+                                     << "+   7"
+                                     << "+7";
+        QTest::newRow("wide") << 123456789.0 << 12 << 2 << "."
+                              << "+ 123456789.00"
                               << "+123456789.00";
-        QTest::newRow("precision fills cells") << 0.5 << 2 << 2 << "." << "+^^" << over;
-        QTest::newRow("NaN") << std::nan("") << 4 << 2 << "." << "?----" << "indéfini";
-        QTest::newRow("+inf") << inf << 4 << 2 << "." << "+^^^^" << over;
-        QTest::newRow("-inf") << -inf << 4 << 2 << "." << "-vvvv" << over;
-        QTest::newRow("-0.0") << -0.0 << 4 << 2 << "." << "+ 0.00" << "+0.00";
-        QTest::newRow("tiny negative") << -0.001 << 4 << 2 << "." << "- 0.00" << "-0.00";
-        QTest::newRow("1e300") << 1e300 << 4 << 2 << "." << "+^^^^" << over;
+        QTest::newRow("precision fills cells") << 0.5 << 2 << 2 << "."
+                                               << "+^^" << over;
+        QTest::newRow("NaN") << std::nan("") << 4 << 2 << "."
+                             << "?----"
+                             << "indéfini";
+        QTest::newRow("+inf") << inf << 4 << 2 << "."
+                              << "+^^^^" << over;
+        QTest::newRow("-inf") << -inf << 4 << 2 << "."
+                              << "-vvvv" << over;
+        QTest::newRow("-0.0") << -0.0 << 4 << 2 << "."
+                              << "+ 0.00"
+                              << "+0.00";
+        QTest::newRow("tiny negative") << -0.001 << 4 << 2 << "."
+                                       << "- 0.00"
+                                       << "-0.00";
+        QTest::newRow("1e300") << 1e300 << 4 << 2 << "."
+                               << "+^^^^" << over;
         QTest::newRow("max double") << std::numeric_limits<double>::max() << 18 << 2 << "."
                                     << "+" + QString(18, u'^') << over;
     }
@@ -141,15 +191,24 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("11") << "11" << true << "0011" << "0011";
-        QTest::newRow("empty") << "" << true << "0000" << "0000";
-        QTest::newRow("blank") << "  " << true << "0000" << "0000";
-        QTest::newRow("00000") << "00000" << true << "^^^^" << "dépassement";
-        QTest::newRow("2") << "2" << false << "0110" << "0110";
-        QTest::newRow("séquence 1") << "séquence 1" << false << "0110" << "0110";
-        QTest::newRow("0b101") << "0b101" << true << "0101" << "0101";
-        QTest::newRow("1") << "1" << true << "0001" << "0001";
-        QTest::newRow("inner blank") << "1 1" << false << "0110" << "0110";
+        QTest::newRow("11") << "11" << true << "0011"
+                            << "0011";
+        QTest::newRow("empty") << "" << true << "0000"
+                               << "0000";
+        QTest::newRow("blank") << "  " << true << "0000"
+                               << "0000";
+        QTest::newRow("00000") << "00000" << true << "^^^^"
+                               << "dépassement";
+        QTest::newRow("2") << "2" << false << "0110"
+                           << "0110";
+        QTest::newRow("séquence 1") << "séquence 1" << false << "0110"
+                                    << "0110";
+        QTest::newRow("0b101") << "0b101" << true << "0101"
+                               << "0101";
+        QTest::newRow("1") << "1" << true << "0001"
+                           << "0001";
+        QTest::newRow("inner blank") << "1 1" << false << "0110"
+                                     << "0110";
     }
     void checksBitTexts() {
         QFETCH(QString, input);

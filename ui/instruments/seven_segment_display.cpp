@@ -15,15 +15,13 @@ SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
 }
 
 void SevenSegmentDisplay::setSegmentColor(const QColor& color) {
-    if (color == segmentColor_)
-        return;
+    if (color == segmentColor_) return;
     segmentColor_ = color;
     update();
 }
 
 void SevenSegmentDisplay::setBackgroundColor(const QColor& color) {
-    if (color == backgroundColor_)
-        return;
+    if (color == backgroundColor_) return;
     backgroundColor_ = color;
     update();
 }
@@ -47,13 +45,11 @@ QSize SevenSegmentDisplay::minimumSizeHint() const {
 }
 
 void SevenSegmentDisplay::showRow(const segments::Row& row) {
-    if (row == row_)
-        return;
-    const bool resized = row.cells.size() != row_.cells.size() || (row.sign == Sign::None) !=
-                                                                      (row_.sign == Sign::None);
+    if (row == row_) return;
+    const bool resized = row.cells.size() != row_.cells.size() ||
+                         (row.sign == Sign::None) != (row_.sign == Sign::None);
     row_ = row;
-    if (resized)
-        updateGeometry();
+    if (resized) updateGeometry();
     update();
 }
 
@@ -65,8 +61,7 @@ void SevenSegmentDisplay::paintEvent(QPaintEvent*) {
 
     const QList<QRectF> rects = segments::cellRects(size(), cellCount());
     const int first = row_.sign == Sign::None ? 0 : 1;
-    if (first == 1)
-        paintSign(painter, rects.front());
+    if (first == 1) paintSign(painter, rects.front());
     for (int i = 0; i < row_.cells.size(); ++i)
         paintCell(painter, row_.cells[i], rects[first + i]);
 

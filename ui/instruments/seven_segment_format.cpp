@@ -14,8 +14,8 @@ QList<Cell> rowOf(CellKind kind, int count) {
 Row overflowRow(Sign sign, int digitCount) {
     Row row;
     row.sign = sign;
-    row.cells = rowOf(sign == Sign::Minus ? CellKind::OverflowDown : CellKind::OverflowUp,
-                      digitCount);
+    row.cells =
+        rowOf(sign == Sign::Minus ? CellKind::OverflowDown : CellKind::OverflowUp, digitCount);
     row.overflow = true;
     row.text = kOverflowText;
     return row;
@@ -32,8 +32,7 @@ QList<Cell> alignedCells(const QString& digits, int digitCount, Cell pad) {
 // The magnitude's digits once rounded to `precision` decimals (halves away
 // from zero), at least precision + 1 of them; empty when they cannot fit.
 QString roundedDigits(double magnitude, int precision, int digitCount) {
-    if (!std::isfinite(magnitude) || magnitude >= std::pow(10.0, digitCount))
-        return {};
+    if (!std::isfinite(magnitude) || magnitude >= std::pow(10.0, digitCount)) return {};
     const double scaled = magnitude * std::pow(10.0, precision);
     QString digits;
     if (scaled < 0x1p52) {
@@ -59,8 +58,7 @@ Row formatReal(double value, int digitCount, int precision, QChar decimalMark) {
     }
     const Sign sign = value < 0 ? Sign::Minus : Sign::Plus;
     const QString digits = roundedDigits(std::fabs(value), precision, digitCount);
-    if (digits.isEmpty() || digits.size() > digitCount)
-        return overflowRow(sign, digitCount);
+    if (digits.isEmpty() || digits.size() > digitCount) return overflowRow(sign, digitCount);
 
     Row row;
     row.sign = sign;
@@ -78,8 +76,7 @@ Row formatReal(double value, int digitCount, int precision, QChar decimalMark) {
 Row formatInteger(int value, int digitCount) {
     const Sign sign = value < 0 ? Sign::Minus : Sign::Plus;
     const QString digits = QString::number(std::llabs(static_cast<long long>(value)));
-    if (digits.size() > digitCount)
-        return overflowRow(sign, digitCount);
+    if (digits.size() > digitCount) return overflowRow(sign, digitCount);
 
     Row row;
     row.sign = sign;
@@ -90,17 +87,14 @@ Row formatInteger(int value, int digitCount) {
 
 std::optional<QString> normaliseBits(const QString& text) {
     QString bits = text.startsWith(u"0b") ? text.mid(2) : text;
-    if (bits.trimmed().isEmpty())
-        return QStringLiteral("0");
+    if (bits.trimmed().isEmpty()) return QStringLiteral("0");
     for (QChar c : bits)
-        if (c != u'0' && c != u'1')
-            return std::nullopt;
+        if (c != u'0' && c != u'1') return std::nullopt;
     return bits;
 }
 
 Row formatBits(const QString& bits, int digitCount) {
-    if (bits.size() > digitCount)
-        return overflowRow(Sign::None, digitCount);
+    if (bits.size() > digitCount) return overflowRow(Sign::None, digitCount);
 
     Row row;
     row.cells = alignedCells(bits, digitCount, Cell{CellKind::Digit, 0});

@@ -27,13 +27,13 @@ Frame frameOf(const QRectF& cell) {
 
 // A stroke with pointed ends, the classic segment shape.
 QPolygonF horizontal(double x0, double x1, double y, double h) {
-    return QPolygonF({{x0, y}, {x0 + h, y - h}, {x1 - h, y - h}, {x1, y}, {x1 - h, y + h},
-                      {x0 + h, y + h}});
+    return QPolygonF(
+        {{x0, y}, {x0 + h, y - h}, {x1 - h, y - h}, {x1, y}, {x1 - h, y + h}, {x0 + h, y + h}});
 }
 
 QPolygonF vertical(double x, double y0, double y1, double h) {
-    return QPolygonF({{x, y0}, {x + h, y0 + h}, {x + h, y1 - h}, {x, y1}, {x - h, y1 - h},
-                      {x - h, y0 + h}});
+    return QPolygonF(
+        {{x, y0}, {x + h, y0 + h}, {x + h, y1 - h}, {x, y1}, {x - h, y1 - h}, {x - h, y0 + h}});
 }
 
 } // namespace
@@ -47,8 +47,7 @@ unsigned segmentMask(int digit) {
 
 QList<QRectF> cellRects(QSizeF widgetSize, int cellCount) {
     QList<QRectF> rects;
-    if (cellCount <= 0)
-        return rects;
+    if (cellCount <= 0) return rects;
     // Whole-pixel cells of one width keep the thin strokes of small readouts
     // sharp and every digit alike; the odd pixels left over go to the margins.
     const double room = widgetSize.width() - 2 * kMargin - (cellCount - 1) * kSpacing;
@@ -67,14 +66,22 @@ double strokeWidth(const QRectF& cell) {
 QPolygonF segmentPolygon(Segment segment, const QRectF& cell) {
     const Frame f = frameOf(cell);
     switch (segment) {
-    case SegA: return horizontal(f.left + f.gap, f.right - f.gap, f.top, f.half);
-    case SegB: return vertical(f.right, f.top + f.gap, f.middle - f.gap, f.half);
-    case SegC: return vertical(f.right, f.middle + f.gap, f.bottom - f.gap, f.half);
-    case SegD: return horizontal(f.left + f.gap, f.right - f.gap, f.bottom, f.half);
-    case SegE: return vertical(f.left, f.middle + f.gap, f.bottom - f.gap, f.half);
-    case SegF: return vertical(f.left, f.top + f.gap, f.middle - f.gap, f.half);
-    case SegG: return horizontal(f.left + f.gap, f.right - f.gap, f.middle, f.half);
-    case kSegmentCount: break;
+    case SegA:
+        return horizontal(f.left + f.gap, f.right - f.gap, f.top, f.half);
+    case SegB:
+        return vertical(f.right, f.top + f.gap, f.middle - f.gap, f.half);
+    case SegC:
+        return vertical(f.right, f.middle + f.gap, f.bottom - f.gap, f.half);
+    case SegD:
+        return horizontal(f.left + f.gap, f.right - f.gap, f.bottom, f.half);
+    case SegE:
+        return vertical(f.left, f.middle + f.gap, f.bottom - f.gap, f.half);
+    case SegF:
+        return vertical(f.left, f.top + f.gap, f.middle - f.gap, f.half);
+    case SegG:
+        return horizontal(f.left + f.gap, f.right - f.gap, f.middle, f.half);
+    case kSegmentCount:
+        break;
     }
     return {};
 }
@@ -107,8 +114,7 @@ QPolygonF overflowTriangle(const QRectF& cell, bool pointingUp) {
     const double top = f.middle - height / 2.0;
     const double bottom = f.middle + height / 2.0;
     const double centre = (f.left + f.right) / 2.0;
-    if (pointingUp)
-        return QPolygonF({{centre, top}, {f.right, bottom}, {f.left, bottom}});
+    if (pointingUp) return QPolygonF({{centre, top}, {f.right, bottom}, {f.left, bottom}});
     return QPolygonF({{f.left, top}, {f.right, top}, {centre, bottom}});
 }
 
@@ -119,8 +125,7 @@ QPolygonF decimalMark(const QRectF& before, const QRectF& after, bool comma) {
     const double base = after.bottom();
     const double left = centre - side / 2.0;
     const double right = centre + side / 2.0;
-    if (!comma)
-        return QPolygonF(QRectF(left, base - side, side, side));
+    if (!comma) return QPolygonF(QRectF(left, base - side, side, side));
     return QPolygonF({{left, base - side},
                       {right, base - side},
                       {right, base},

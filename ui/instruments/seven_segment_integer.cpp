@@ -7,8 +7,7 @@ SevenSegmentInteger::SevenSegmentInteger(QWidget* parent) : SevenSegmentDisplay(
 }
 
 void SevenSegmentInteger::setValue(int value) {
-    if (value == value_)
-        return;
+    if (value == value_) return;
     value_ = value;
     refresh();
     emit valueChanged(value_);

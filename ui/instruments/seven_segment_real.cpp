@@ -12,8 +12,7 @@ SevenSegmentReal::SevenSegmentReal(QWidget* parent) : SevenSegmentDisplay(parent
 
 void SevenSegmentReal::setValue(double value) {
     const bool same = value == value_ || (std::isnan(value) && std::isnan(value_));
-    if (same)
-        return;
+    if (same) return;
     value_ = value;
     refresh();
     emit valueChanged(value_);
@@ -31,8 +30,7 @@ void SevenSegmentReal::setPrecision(int decimals) {
 }
 
 void SevenSegmentReal::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        refresh();
+    if (event->type() == QEvent::LocaleChange) refresh();
     SevenSegmentDisplay::changeEvent(event);
 }
 
