@@ -1,0 +1,148 @@
+#include "bar_spectrum.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+void BarSpectrumItem::SetPosition(int level) {
+    owner_.setPosition(index_, level);
+}
+int BarSpectrumItem::position() const {
+    return owner_.position(index_);
+}
+
+BarSpectrum::BarSpectrum(QWidget* parent) : QWidget(parent) {
+    // Qt's named colours equal the classic 16-colour palette these bars are known by.
+    pairs_ = {ColorPair{QColor(0, 128, 0), QColor(0, 255, 0)},
+              ColorPair{QColor(128, 128, 0), QColor(255, 255, 0)},
+              ColorPair{QColor(128, 0, 0), QColor(255, 0, 0)}};
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setColumns(8);
+}
+
+BarSpectrum::~BarSpectrum() = default;
+
+void BarSpectrum::setColumns(int count) {
+    count = std::max(count, 1);
+    levels_.resize(static_cast<size_t>(count), minValue_);
+    // Items are kept by pointer so references handed out stay valid while the bar exists.
+    while (static_cast<int>(items_.size()) < count)
+        items_.push_back(std::make_unique<BarSpectrumItem>(*this, static_cast<int>(items_.size())));
+    items_.resize(static_cast<size_t>(count));
+    update();
+}
+
+void BarSpectrum::setMinValue(int value) {
+    minValue_ = value;
+    relevel();
+}
+
+void BarSpectrum::setMaxValue(int value) {
+    maxValue_ = value;
+    relevel();
+}
+
+void BarSpectrum::relevel() {
+    update();
+    notifyAccessibleValueChanged(this, accessibleValue());
+}
+
+int BarSpectrum::position(int bar) const {
+    return bar >= 0 && bar < columns() ? levels_[static_cast<size_t>(bar)] : minValue_;
+}
+
+void BarSpectrum::setPosition(int bar, int level) {
+    if (bar < 0 || bar >= columns() || levels_[static_cast<size_t>(bar)] == level) return;
+    const int litBefore = litTicks(bar);
+    levels_[static_cast<size_t>(bar)] = level;
+    if (litTicks(bar) != litBefore) update(barRect(bar));
+    notifyAccessibleValueChanged(this, accessibleValue());
+}
+
+cofdm::IBar& BarSpectrum::GetItem(int index) {
+    if (index < 0 || index >= columns())
+        throw std::out_of_range("bar display: no bar " + std::to_string(index));
+    return *items_[static_cast<size_t>(index)];
+}
+
+int BarSpectrum::litTicks(int bar) const {
+    return bars::litTicks(position(bar), minValue_, maxValue_, ticksPerBar());
+}
+
+void BarSpectrum::setColorPair(int index, const QColor& low, const QColor& high) {
+    pairs_.at(static_cast<size_t>(index)) = ColorPair{low, high};
+    colourHeight_ = -1;
+    update();
+}
+
+void BarSpectrum::setOuterBevel(bars::Bevel style, int width) {
+    outerBevel_ = style;
+    outerWidth_ = std::max(width, 0);
+    update();
+}
+
+void BarSpectrum::setInnerBevel(bars::Bevel style, int width) {
+    innerBevel_ = style;
+    innerWidth_ = std::max(width, 0);
+    update();
+}
+
+void BarSpectrum::setBorderWidth(int width) {
+    borderWidth_ = std::max(width, 0);
+    update();
+}
+
+QString BarSpectrum::accessibleText() const {
+    QStringList levels;
+    for (int level : levels_)
+        levels << QString::number(level);
+    return levels.join(u' ');
+}
+
+double BarSpectrum::accessibleValue() const {
+    return *std::max_element(levels_.begin(), levels_.end());
+}
+
+void BarSpectrum::refreshColours(int areaHeight) const {
+    if (areaHeight == colourHeight_) return;
+    lowRows_.resize(std::max(areaHeight, 0));
+    highRows_.resize(std::max(areaHeight, 0));
+    for (int y = 0; y < areaHeight; ++y) {
+        lowRows_[y] = bars::gradientAt(y, areaHeight, pairs_[0].low, pairs_[1].low, pairs_[2].low);
+        highRows_[y] =
+            bars::gradientAt(y, areaHeight, pairs_[0].high, pairs_[1].high, pairs_[2].high);
+    }
+    colourHeight_ = areaHeight;
+}
+
+void BarSpectrum::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const bars::Layout layout = this->layout();
+    if (!layout.area.contains(event->rect())) paintFrame(painter);
+    painter.fillRect(layout.area.intersected(event->rect()), Qt::black);
+    refreshColours(layout.area.height());
+    for (int bar = 0; bar < columns(); ++bar)
+        if (event->rect().intersects(layout.barRect(bar))) paintBar(painter, layout, bar);
+}
+
+void BarSpectrum::paintFrame(QPainter& painter) const {
+    painter.fillRect(rect(), bars::kFaceColor);
+    bars::drawBevel(painter, rect(), outerBevel_, outerWidth_);
+    const int inset = outerWidth_ + borderWidth_;
+    bars::drawBevel(painter, rect().adjusted(inset, inset, -inset, -inset), innerBevel_,
+                    innerWidth_);
+}
+
+void BarSpectrum::paintBar(QPainter& painter, const bars::Layout& layout, int bar) const {
+    const int lit = bars::litTicks(position(bar), minValue_, maxValue_, layout.ticks);
+    for (int tick = 0; tick < layout.ticks; ++tick) {
+        const QRect r = layout.tickRect(bar, tick);
+        const int row = r.top() - layout.area.top();
+        QColor colour = tick < lit ? highRows_[row] : lowRows_[row];
+        if (tick == lit - 1) colour = Qt::white;
+        painter.fillRect(r, colour);
+    }
+}
