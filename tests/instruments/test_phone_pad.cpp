@@ -55,10 +55,8 @@ private slots:
         for (int cell = 0; cell < cells.size(); ++cell) {
             QCOMPARE(cells[cell].size(), QSize(27, 28));
             QVERIFY(pad.rect().contains(cells[cell]));
-            if (cell % 3 > 0)
-                QCOMPARE(gapBetween(cells[cell - 1], cells[cell], Qt::Horizontal), 3);
-            if (cell >= 3)
-                QCOMPARE(gapBetween(cells[cell - 3], cells[cell], Qt::Vertical), 3);
+            if (cell % 3 > 0) QCOMPARE(gapBetween(cells[cell - 1], cells[cell], Qt::Horizontal), 3);
+            if (cell >= 3) QCOMPARE(gapBetween(cells[cell - 3], cells[cell], Qt::Vertical), 3);
         }
         QCOMPARE(cells.first().topLeft(), QPoint(1, 0)); // centred: 87 of 90 wide, 121 high
     }
@@ -90,8 +88,7 @@ private slots:
             QVERIFY(pad.rect().contains(cells[cell]));
             if (cell % 3 > 0)
                 QCOMPARE(gapBetween(cells[cell - 1], cells[cell], Qt::Horizontal), gap);
-            if (cell >= 3)
-                QCOMPARE(gapBetween(cells[cell - 3], cells[cell], Qt::Vertical), gap);
+            if (cell >= 3) QCOMPARE(gapBetween(cells[cell - 3], cells[cell], Qt::Vertical), gap);
         }
         // Centred: the spare pixels differ by at most one between the two sides.
         QVERIFY(std::abs(cells[0].left() - (size.width() - 1 - cells[2].right())) <= 1);

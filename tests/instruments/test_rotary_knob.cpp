@@ -30,8 +30,12 @@ std::unique_ptr<RotaryKnob> makeKnob(QSize size, double min, double max, double 
     return knob;
 }
 
-std::unique_ptr<RotaryKnob> symbolPeriodKnob() { return makeKnob({149, 134}, 600, 1000, 896, 22); }
-std::unique_ptr<RotaryKnob> guardPeriodKnob() { return makeKnob({130, 137}, 20, 30, 28, 25); }
+std::unique_ptr<RotaryKnob> symbolPeriodKnob() {
+    return makeKnob({149, 134}, 600, 1000, 896, 22);
+}
+std::unique_ptr<RotaryKnob> guardPeriodKnob() {
+    return makeKnob({130, 137}, 20, 30, 28, 25);
+}
 
 // A point at `degrees` (counter-clockwise from 3 o'clock) and `radius` around the knob.
 QPointF around(const RotaryKnob& knob, double degrees, double radius) {
@@ -48,7 +52,9 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPointF pos, Qt::MouseButton 
 void press(QWidget& w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseButtonPress, p, b, b);
 }
-void moveTo(QWidget& w, QPointF p) { sendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+void moveTo(QWidget& w, QPointF p) {
+    sendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+}
 void release(QWidget& w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
 }
@@ -87,8 +93,7 @@ IndicatorPixels indicatorPixels(RotaryKnob& knob) {
                 ++found.aqua;
             }
         }
-    if (found.red > 0)
-        found.redCentre = sum / found.red;
+    if (found.red > 0) found.redCentre = sum / found.red;
     return found;
 }
 
@@ -139,10 +144,10 @@ private slots:
         const double perDegree = 400.0 / 270.0;
         QTest::newRow("left, downwards (anticlockwise)") << 175.0 << -175.0 << 896 - 10 * perDegree;
         QTest::newRow("left, upwards (clockwise)") << -175.0 << 175.0 << 896 + 10 * perDegree;
-        QTest::newRow("bottom gap, right to left (clockwise)") << -80.0 << -100.0
-                                                               << 896 + 20 * perDegree;
-        QTest::newRow("bottom gap, left to right (anticlockwise)") << -100.0 << -80.0
-                                                                   << 896 - 20 * perDegree;
+        QTest::newRow("bottom gap, right to left (clockwise)")
+            << -80.0 << -100.0 << 896 + 20 * perDegree;
+        QTest::newRow("bottom gap, left to right (anticlockwise)")
+            << -100.0 << -80.0 << 896 - 20 * perDegree;
     }
     void dragAcrossTheAngleSeams() {
         QFETCH(double, fromDegrees);

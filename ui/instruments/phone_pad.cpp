@@ -32,8 +32,7 @@ void PhonePad::setButtonSpacing(double fraction) {
 }
 
 void PhonePad::setButtonVisible(int keyCode, bool visible) {
-    if (!validKey(keyCode))
-        return;
+    if (!validKey(keyCode)) return;
     visible_[static_cast<size_t>(keyCode)] = visible;
     if (!visible && pressedKey_ == keyCode)
         pressedKey_ = -1; // a press on a vanished button can no longer click
@@ -45,8 +44,7 @@ bool PhonePad::isButtonVisible(int keyCode) const {
 }
 
 void PhonePad::setButtonCaption(int keyCode, const QString& caption) {
-    if (!validKey(keyCode))
-        return;
+    if (!validKey(keyCode)) return;
     captions_[static_cast<size_t>(keyCode)] = caption;
     update(buttonRect(keyCode));
 }
@@ -56,10 +54,8 @@ QString PhonePad::buttonCaption(int keyCode) const {
 }
 
 QChar PhonePad::keyCharacter(int keyCode) {
-    if (keyCode == kStar)
-        return QLatin1Char('*');
-    if (keyCode == kPound)
-        return QLatin1Char('#');
+    if (keyCode == kStar) return QLatin1Char('*');
+    if (keyCode == kPound) return QLatin1Char('#');
     return QLatin1Char(static_cast<char>('0' + keyCode));
 }
 
@@ -68,12 +64,10 @@ int PhonePad::keyInCell(int cell) {
 }
 
 QRect PhonePad::buttonRect(int keyCode) const {
-    if (!validKey(keyCode))
-        return {};
+    if (!validKey(keyCode)) return {};
     const QVector<QRect> cells = phonePadCells(size(), outerMargin_, buttonSpacing_);
     for (int cell = 0; cell < kKeyCount; ++cell)
-        if (kCellKeys[static_cast<size_t>(cell)] == keyCode)
-            return cells[cell];
+        if (kCellKeys[static_cast<size_t>(cell)] == keyCode) return cells[cell];
     return {};
 }
 
@@ -81,8 +75,7 @@ int PhonePad::keyAt(QPoint point) const {
     const QVector<QRect> cells = phonePadCells(size(), outerMargin_, buttonSpacing_);
     for (int cell = 0; cell < kKeyCount; ++cell) {
         const int key = kCellKeys[static_cast<size_t>(cell)];
-        if (isButtonVisible(key) && cells[cell].contains(point))
-            return key;
+        if (isButtonVisible(key) && cells[cell].contains(point)) return key;
     }
     return -1;
 }
@@ -90,8 +83,7 @@ int PhonePad::keyAt(QPoint point) const {
 QString PhonePad::accessibleText() const {
     QStringList shown;
     for (int key : kCellKeys)
-        if (isButtonVisible(key))
-            shown << captions_[static_cast<size_t>(key)];
+        if (isButtonVisible(key)) shown << captions_[static_cast<size_t>(key)];
     return shown.join(QLatin1Char(' '));
 }
 
@@ -108,17 +100,14 @@ QString PhonePad::accessibleItemText(int item) const {
 }
 
 void PhonePad::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     pressedKey_ = keyAt(event->position().toPoint());
     pointerOnPressed_ = pressedKey_ >= 0;
-    if (pressedKey_ >= 0)
-        update(buttonRect(pressedKey_));
+    if (pressedKey_ >= 0) update(buttonRect(pressedKey_));
 }
 
 void PhonePad::mouseMoveEvent(QMouseEvent* event) {
-    if (pressedKey_ < 0)
-        return;
+    if (pressedKey_ < 0) return;
     // Like any push button: sunken only while the pointer stays on it.
     const bool on = buttonRect(pressedKey_).contains(event->position().toPoint());
     if (on != pointerOnPressed_) {
@@ -128,12 +117,10 @@ void PhonePad::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PhonePad::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || pressedKey_ < 0)
-        return;
+    if (event->button() != Qt::LeftButton || pressedKey_ < 0) return;
     const int key = pressedKey_;
     pressedKey_ = -1;
     pointerOnPressed_ = false;
     update(buttonRect(key));
-    if (keyAt(event->position().toPoint()) == key)
-        emit keyClick(key, keyCharacter(key));
+    if (keyAt(event->position().toPoint()) == key) emit keyClick(key, keyCharacter(key));
 }

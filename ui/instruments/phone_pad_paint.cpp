@@ -34,14 +34,12 @@ void PhonePad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(captionFont_);
     for (int key = 0; key < kKeyCount; ++key)
-        if (isButtonVisible(key))
-            paintButton(painter, key);
+        if (isButtonVisible(key)) paintButton(painter, key);
 }
 
 void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     const QRect r = buttonRect(keyCode);
-    if (r.isEmpty())
-        return;
+    if (r.isEmpty()) return;
     const bool sunken = sunkenKey() == keyCode;
     painter.fillRect(r, palette().color(QPalette::Button));
     if (sunken)

@@ -9,8 +9,7 @@ RockerSwitch::RockerSwitch(QWidget* parent) : QWidget(parent) {
 }
 
 void RockerSwitch::setActive(bool active) {
-    if (active == active_)
-        return;
+    if (active == active_) return;
     active_ = active;
     update();
     notifyAccessibleValueChanged(this, accessibleValue());
@@ -30,16 +29,13 @@ void RockerSwitch::click() {
 }
 
 void RockerSwitch::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
+    if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
 void RockerSwitch::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return;
+    if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    if (rect().contains(event->position().toPoint()))
-        click();
+    if (rect().contains(event->position().toPoint())) click();
 }
 
 void RockerSwitch::keyPressEvent(QKeyEvent* event) {
@@ -47,6 +43,5 @@ void RockerSwitch::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
-        click();
+    if (!event->isAutoRepeat()) click();
 }

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr QSizeF kDesign(38.0, 73.0);
-const QColor kLampOn(0, 255, 0);  // lime
-const QColor kLampOff(0, 85, 0);  // dark green
+const QColor kLampOn(0, 255, 0); // lime
+const QColor kLampOff(0, 85, 0); // dark green
 const QRectF kLamp(12.5, 5.5, 13.0, 6.0);
 const QRectF kWell(5.5, 15.5, 27.0, 53.0);
 const QRectF kLever(7.5, 17.5, 23.0, 49.0);

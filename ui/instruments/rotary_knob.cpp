@@ -33,8 +33,7 @@ double RotaryKnob::clamped(double position) const {
 
 void RotaryKnob::setPosition(double position) {
     const double next = clamped(position);
-    if (next == position_)
-        return;
+    if (next == position_) return;
     position_ = next;
     update();
     notifyAccessibleValueChanged(this, position_);
@@ -77,23 +76,19 @@ QString RotaryKnob::accessibleText() const {
 }
 
 void RotaryKnob::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     const QPointF offset = event->position() - knobCenter();
-    if (std::hypot(offset.x(), offset.y()) > knobRadius_)
-        return;
+    if (std::hypot(offset.x(), offset.y()) > knobRadius_) return;
     dragging_ = true;
     lastAngle_ = pointerAngle(event->position());
     update();
 }
 
 void RotaryKnob::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_)
-        return;
+    if (!dragging_) return;
     // Right on the centre the angle is meaningless; wait for the pointer to leave it.
     const QPointF offset = event->position() - knobCenter();
-    if (std::hypot(offset.x(), offset.y()) < 1.0)
-        return;
+    if (std::hypot(offset.x(), offset.y()) < 1.0) return;
     const double angle = pointerAngle(event->position());
     const double clockwise = wrappedDegrees(lastAngle_ - angle);
     lastAngle_ = angle;
@@ -114,8 +109,7 @@ void RotaryKnob::wheelEvent(QWheelEvent* event) {
     wheelRemainder_ += delta.y() != 0 ? delta.y() : delta.x();
     const int notches = wheelRemainder_ / kWheelNotch;
     wheelRemainder_ -= notches * kWheelNotch;
-    if (notches != 0)
-        setPosition(position_ + notches * wheelStep_);
+    if (notches != 0) setPosition(position_ + notches * wheelStep_);
     event->accept();
 }
 
@@ -123,14 +117,28 @@ void RotaryKnob::keyPressEvent(QKeyEvent* event) {
     double next = position_;
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: next -= arrowStep_; break;
+    case Qt::Key_Down:
+        next -= arrowStep_;
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Up: next += arrowStep_; break;
-    case Qt::Key_PageUp: next += pageStep_; break;
-    case Qt::Key_PageDown: next -= pageStep_; break;
-    case Qt::Key_Home: next = min_; break;
-    case Qt::Key_End: next = max_; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        next += arrowStep_;
+        break;
+    case Qt::Key_PageUp:
+        next += pageStep_;
+        break;
+    case Qt::Key_PageDown:
+        next -= pageStep_;
+        break;
+    case Qt::Key_Home:
+        next = min_;
+        break;
+    case Qt::Key_End:
+        next = max_;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     heldKeys_.insert(event->key());
     setPosition(next);

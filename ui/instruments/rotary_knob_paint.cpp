@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr double kTickGap = 4.0;     // between the knob rim and the ticks
+constexpr double kTickGap = 4.0; // between the knob rim and the ticks
 constexpr double kMajorTick = 7.0;
 constexpr double kMinorTick = 4.0;
-constexpr double kLabelGap = 3.0;    // between the major ticks and their labels
-constexpr int kMajorTicks = 5;       // minimum, quarter points, maximum
+constexpr double kLabelGap = 3.0; // between the major ticks and their labels
+constexpr int kMajorTicks = 5;    // minimum, quarter points, maximum
 constexpr int kMinorPerMajor = 4;
 constexpr double kLabelAllowance = 30.0; // room for a label such as "1000"
 
@@ -53,8 +53,7 @@ void RotaryKnob::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     paintScale(painter);
     paintFace(painter);
-    if (hasFocus())
-        paintFocus(painter);
+    if (hasFocus()) paintFocus(painter);
 }
 
 void RotaryKnob::paintScale(QPainter& painter) const {
