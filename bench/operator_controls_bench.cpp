@@ -1,0 +1,61 @@
+// What one repaint of each operator control costs at its panel size: the
+// knobs repaint on every drag step, key and wheel notch, so they must stay cheap.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "phone_pad.h"
+#include "rocker_switch.h"
+#include "rotary_knob.h"
+
+namespace {
+
+void paintRepeatedly(benchmark::State& state, QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        widget.render(&painter);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PaintSymbolPeriodKnob(benchmark::State& state) {
+    RotaryKnob knob;
+    knob.resize(149, 134);
+    knob.setPositionMin(600);
+    knob.setPositionMax(1000);
+    knob.setPosition(896);
+    knob.setKnobRadius(22);
+    paintRepeatedly(state, knob);
+}
+BENCHMARK(BM_PaintSymbolPeriodKnob)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintRockerSwitch(benchmark::State& state) {
+    RockerSwitch rocker;
+    rocker.resize(38, 73);
+    paintRepeatedly(state, rocker);
+}
+BENCHMARK(BM_PaintRockerSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintPhonePad(benchmark::State& state) {
+    PhonePad pad;
+    pad.resize(90, 121);
+    for (int key : {0, 9, PhonePad::kStar, PhonePad::kPound})
+        pad.setButtonVisible(key, false);
+    paintRepeatedly(state, pad);
+}
+BENCHMARK(BM_PaintPhonePad)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
