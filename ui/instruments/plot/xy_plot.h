@@ -1,0 +1,112 @@
+#pragma once
+
+// An XY plot for an instrument panel: its own toolbar, the title, a black
+// data area with a green grid, the Y axis on the left, the X axis below, a
+// legend on the right, and one red line per channel joining the points in the
+// order they were appended. Both axes follow the data (see XYPlotAxis).
+//
+// Built to be fed continuously: appending a point is a push and two
+// comparisons, repaints are coalesced, and a paint blits the cached static
+// layer and draws at most four vertices per pixel column per channel.
+//
+// Toolbar: resume / pause (the display freezes while points keep arriving;
+// resume catches up, follows the data again and forgets the zoom history),
+// axes mode, zoom in / out, zoom box, cursor (see XYPlotMouseHandler and
+// XYPlotNavigator), edit (XYPlotEditDialog), copy (the picture without the
+// toolbar, to the clipboard), save (PNG, SVG, PDF or CSV) and print.
+//
+// Assistive technology reads "<title> : <n> points" and the number of points
+// of channel 0.
+
+#include "instrument_accessible.h"
+#include "xy_plot_channel.h"
+#include "xy_plot_edit_dialog.h"
+#include "xy_plot_mouse_handler.h"
+#include "xy_plot_navigator.h"
+#include "xy_plot_renderer.h"
+#include "xy_plot_scene.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+class XYPlotCanvas;
+class XYPlotToolBar;
+
+class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChannel::Observer {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ title WRITE setTitle)
+    Q_PROPERTY(QFont TitleFont READ titleFont WRITE setTitleFont)
+    Q_PROPERTY(QFont AxisTitleFont READ axisTitleFont WRITE setAxisTitleFont)
+    Q_PROPERTY(QFont LabelFont READ labelFont WRITE setLabelFont)
+
+public:
+    explicit XYPlot(QWidget* parent = nullptr);
+    ~XYPlot() override;
+
+    XYPlotChannel& channel(int index) { return scene_.channel(index); }
+    int channelCount() const { return scene_.channelCount(); }
+    int addChannel(const QString& name, QColor colour = Qt::red);
+    void setChannelName(int index, const QString& name);
+
+    QString title() const { return scene_.title(); }
+    void setTitle(const QString& title);
+    XYPlotAxis& xAxis() { return scene_.xAxis(); }
+    XYPlotAxis& yAxis() { return scene_.yAxis(); }
+
+    QFont titleFont() const { return scene_.fonts().title; }
+    void setTitleFont(const QFont& font);
+    QFont axisTitleFont() const { return scene_.fonts().axisTitle; }
+    void setAxisTitleFont(const QFont& font);
+    QFont labelFont() const { return scene_.fonts().label; }
+    void setLabelFont(const QFont& font);
+
+    // What the toolbar does, callable directly.
+    void pause();
+    void resume();
+    bool isPaused() const { return scene_.isFrozen(); }
+    void zoomIn();
+    void zoomOut();
+    void setMouseMode(XYPlotMouseHandler::Mode mode);
+    XYPlotMouseHandler::Mode mouseMode() const { return mouse_->mode(); }
+    XYPlotSettings settings() const;
+    bool applySettings(const XYPlotSettings& settings); // a manual view, like a zoom
+    void copyToClipboard();
+    void editWithDialog();
+    void saveWithDialog();
+    void printWithDialog();
+
+    // The picture as shown, without the toolbar, and its vector form.
+    QSize plotSize() const;
+    QImage toImage();
+    void paintPlot(QPainter& painter);
+    const std::vector<QPointF>& shownPoints(int channel) const { return scene_.shownPoints(channel); }
+
+    XYPlotToolBar* toolBar() const { return toolBar_; }
+    XYPlotCanvas* canvas() const { return canvas_; }
+    int zoomHistoryDepth() const { return navigator_.historyDepth(); }
+
+    QString accessibleText() const override;
+    double accessibleValue() const override;
+
+    QSize sizeHint() const override { return {577, 302}; }
+    QSize minimumSizeHint() const override { return {200, 140}; }
+
+private:
+    void channelPointAdded(double x, double y) override;
+    void channelCleared() override;
+    void channelAppearanceChanged() override;
+    void dataChanged();
+    void lookChanged();
+    void refreshActions();
+    void connectToolBar();
+    void announcePointCount();
+
+    XYPlotScene scene_;
+    XYPlotRenderer renderer_{scene_};
+    XYPlotNavigator navigator_{scene_.xAxis(), scene_.yAxis()};
+    XYPlotToolBar* toolBar_;
+    XYPlotCanvas* canvas_;
+    XYPlotMouseHandler* mouse_;
+    bool announcePending_ = false;
+};

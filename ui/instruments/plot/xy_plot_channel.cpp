@@ -1,0 +1,22 @@
+#include "xy_plot_channel.h"
+
+void XYPlotChannel::clear() {
+    // The storage is kept: the time trace refills it to the same size.
+    points_.clear();
+    sortedByX_ = true;
+    ++generation_;
+    if (observer_)
+        observer_->channelCleared();
+}
+
+void XYPlotChannel::setName(const QString& name) {
+    name_ = name;
+    if (observer_)
+        observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::setColour(QColor colour) {
+    colour_ = colour;
+    if (observer_)
+        observer_->channelAppearanceChanged();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The parts of a plot that do not move with the trace: background, title,
+// data area with its grid and frame, tick marks, labels, axis titles and
+// legend. Drawn once into a pixmap and blitted on every paint until the
+// ranges, the size or the look change; drawn straight onto the painter for
+// vector output (SVG, PDF, printing).
+
+#include <QColor>
+#include <QPixmap>
+
+class QPainter;
+class XYPlotScene;
+struct XYPlotLayout;
+
+struct XYPlotPalette {
+    static inline const QColor background{28, 30, 32};
+    static inline const QColor dataArea{0, 0, 0};
+    static inline const QColor grid{0, 128, 0};
+    static inline const QColor frame{110, 115, 120};
+    static inline const QColor text{255, 255, 255};
+};
+
+class XYPlotStaticLayer {
+public:
+    static void draw(QPainter& painter, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size);
+
+    void rebuild(const XYPlotScene& scene, const XYPlotLayout& layout, QSize size, qreal pixelRatio);
+    const QPixmap& pixmap() const { return pixmap_; }
+
+private:
+    QPixmap pixmap_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// The plot's own toolbar: resume, pause, axes mode, zoom in, zoom out, zoom
+// box, cursor, edit, copy, save and print. It only offers the actions; the
+// plot connects them. The three mouse modes exclude one another and can all
+// be off; pause stays pressed while the display is frozen.
+
+#include <QToolBar>
+
+class QAction;
+class QActionGroup;
+
+class XYPlotToolBar : public QToolBar {
+    Q_OBJECT
+
+public:
+    explicit XYPlotToolBar(QWidget* parent = nullptr);
+
+    QAction* resume() const { return resume_; }
+    QAction* pause() const { return pause_; }
+    QAction* axesMode() const { return axesMode_; }
+    QAction* zoomIn() const { return zoomIn_; }
+    QAction* zoomOut() const { return zoomOut_; }
+    QAction* zoomBox() const { return zoomBox_; }
+    QAction* cursor() const { return cursor_; }
+    QAction* edit() const { return edit_; }
+    QAction* copy() const { return copy_; }
+    QAction* save() const { return save_; }
+    QAction* print() const { return print_; }
+
+private:
+    QAction* resume_;
+    QAction* pause_;
+    QAction* axesMode_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    QAction* zoomBox_;
+    QAction* cursor_;
+    QAction* edit_;
+    QAction* copy_;
+    QAction* save_;
+    QAction* print_;
+    QActionGroup* modes_;
+};

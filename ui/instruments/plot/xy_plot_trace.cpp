@@ -1,0 +1,24 @@
+#include "xy_plot_trace.h"
+
+namespace {
+
+void addVertex(QPolygonF& vertices, const QPointF& p) {
+    if (vertices.isEmpty() || vertices.constLast() != p)
+        vertices.append(p);
+}
+
+} // namespace
+
+void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
+                         QPolygonF& vertices) {
+    for (const XYPlotColumnRun& run : runs) {
+        addVertex(vertices, map.toPixel(run.first));
+        if (run.count == 1)
+            continue;
+        const QPointF& early = run.lowBeforeHigh ? run.low : run.high;
+        const QPointF& late = run.lowBeforeHigh ? run.high : run.low;
+        addVertex(vertices, map.toPixel(early));
+        addVertex(vertices, map.toPixel(late));
+        addVertex(vertices, map.toPixel(run.last));
+    }
+}
