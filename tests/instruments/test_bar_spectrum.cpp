@@ -112,6 +112,17 @@ private slots:
         QCOMPARE(image.pixelColor(13, 295), QColor(Qt::black)); // gap between bars
     }
 
+    void colourPairsCanChange() {
+        BarSpectrum bars;
+        setUpPanelBars(bars);
+        bars.setPosition(0, 100);
+        QCOMPARE(tickColour(bars, 1, 0), kGreen);
+        bars.setColorPair(0, QColor(0, 0, 128), QColor(0, 0, 255));
+        QCOMPARE(bars.colorPair(0).high, QColor(0, 0, 255));
+        QCOMPARE(tickColour(bars, 1, 0), QColor(0, 0, 128));
+        QCOMPARE(tickColour(bars, 0, 0), QColor(0, 0, 255));
+    }
+
     // Raised one-pixel outer bevel, two pixels of face, lowered two-pixel inner bevel.
     void frame() {
         BarSpectrum bars;

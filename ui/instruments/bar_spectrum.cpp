@@ -74,7 +74,7 @@ int BarSpectrum::litTicks(int bar) const {
 
 void BarSpectrum::setColorPair(int index, const QColor& low, const QColor& high) {
     pairs_.at(static_cast<size_t>(index)) = ColorPair{low, high};
-    colourHeight_ = -1;
+    litColumn_ = QImage(); // repainted with the new colours on the next paint
     update();
 }
 
@@ -106,16 +106,23 @@ double BarSpectrum::accessibleValue() const {
     return *std::max_element(levels_.begin(), levels_.end());
 }
 
-void BarSpectrum::refreshColours(int areaHeight) const {
-    if (areaHeight == colourHeight_) return;
-    lowRows_.resize(std::max(areaHeight, 0));
-    highRows_.resize(std::max(areaHeight, 0));
-    for (int y = 0; y < areaHeight; ++y) {
-        lowRows_[y] = bars::gradientAt(y, areaHeight, pairs_[0].low, pairs_[1].low, pairs_[2].low);
-        highRows_[y] =
-            bars::gradientAt(y, areaHeight, pairs_[0].high, pairs_[1].high, pairs_[2].high);
+void BarSpectrum::refreshColumns(const bars::Layout& layout) const {
+    const QSize size(layout.barWidth, layout.area.height());
+    if (litColumn_.size() == size) return;
+    litColumn_ = QImage(size, QImage::Format_RGB32);
+    unlitColumn_ = QImage(size, QImage::Format_RGB32);
+    litColumn_.fill(Qt::black);
+    unlitColumn_.fill(Qt::black);
+    QPainter lit(&litColumn_);
+    QPainter unlit(&unlitColumn_);
+    for (int tick = 0; tick < layout.ticks; ++tick) {
+        const int row = layout.tickRect(0, tick).top() - layout.area.top();
+        const QRect line(0, row, size.width(), bars::kTickHeight);
+        lit.fillRect(line, bars::gradientAt(row, size.height(), pairs_[0].high, pairs_[1].high,
+                                            pairs_[2].high));
+        unlit.fillRect(line, bars::gradientAt(row, size.height(), pairs_[0].low, pairs_[1].low,
+                                              pairs_[2].low));
     }
-    colourHeight_ = areaHeight;
 }
 
 void BarSpectrum::paintEvent(QPaintEvent* event) {
@@ -123,7 +130,7 @@ void BarSpectrum::paintEvent(QPaintEvent* event) {
     const bars::Layout layout = this->layout();
     if (!layout.area.contains(event->rect())) paintFrame(painter);
     painter.fillRect(layout.area.intersected(event->rect()), Qt::black);
-    refreshColours(layout.area.height());
+    refreshColumns(layout);
     for (int bar = 0; bar < columns(); ++bar)
         if (event->rect().intersects(layout.barRect(bar))) paintBar(painter, layout, bar);
 }
@@ -138,11 +145,14 @@ void BarSpectrum::paintFrame(QPainter& painter) const {
 
 void BarSpectrum::paintBar(QPainter& painter, const bars::Layout& layout, int bar) const {
     const int lit = bars::litTicks(position(bar), minValue_, maxValue_, layout.ticks);
-    for (int tick = 0; tick < layout.ticks; ++tick) {
-        const QRect r = layout.tickRect(bar, tick);
-        const int row = r.top() - layout.area.top();
-        QColor colour = tick < lit ? highRows_[row] : lowRows_[row];
-        if (tick == lit - 1) colour = Qt::white;
-        painter.fillRect(r, colour);
-    }
+    const QRect column = layout.barRect(bar);
+    // Rows from `split` down are lit; the gap above the top lit tick stays black either way.
+    const int split = lit > 0 ? layout.tickRect(bar, lit - 1).top() : column.bottom() + 1;
+    const int unlitRows = split - column.top();
+    if (unlitRows > 0)
+        painter.drawImage(column.topLeft(), unlitColumn_, QRect(0, 0, column.width(), unlitRows));
+    if (unlitRows < column.height())
+        painter.drawImage(QPoint(column.left(), split), litColumn_,
+                          QRect(0, unlitRows, column.width(), column.height() - unlitRows));
+    if (lit > 0) painter.fillRect(layout.tickRect(bar, lit - 1), Qt::white);
 }

@@ -15,7 +15,7 @@
 #include "cofdm/controls.h"
 #include "instrument_accessible.h"
 
-#include <QList>
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -94,7 +94,7 @@ protected:
 
 private:
     bars::Layout layout() const { return bars::layoutFor(size(), columns(), frameWidth()); }
-    void refreshColours(int areaHeight) const;
+    void refreshColumns(const bars::Layout& layout) const;
     void paintFrame(QPainter& painter) const;
     void paintBar(QPainter& painter, const bars::Layout& layout, int bar) const;
     void relevel(); // after a change of range: repaint every bar
@@ -110,8 +110,8 @@ private:
     int borderWidth_ = 2;
     int innerWidth_ = 2;
 
-    // Tick colours per pixel row, rebuilt when the height or the colours change.
-    mutable QList<QColor> lowRows_;
-    mutable QList<QColor> highRows_;
-    mutable int colourHeight_ = -1;
+    // One whole column painted all lit and one all unlit, cut to each bar's
+    // level when painting: two blits a bar instead of one fill per tick.
+    mutable QImage litColumn_;
+    mutable QImage unlitColumn_;
 };
