@@ -233,6 +233,9 @@ private slots:
         QCOMPARE(readout.value(), u"1"_s);
         QVERIFY(core.SetValue("1011"));
         QCOMPARE(readout.value(), u"1011"_s);
+        QVERIFY(readout.setProperty("DigitCount", 6));
+        QVERIFY(readout.setProperty("Value", u"0b11"_s));
+        QCOMPARE(picture(readout.row()), u"000011"_s);
     }
 
     void propertiesByName() {
