@@ -141,6 +141,21 @@ private slots:
         QCOMPARE(access->text(QAccessible::Description), u"1 allumé sur 8"_s);
         QCOMPARE(access->child(6)->text(QAccessible::Description), u"éteint"_s);
     }
+
+    void accessibleItemsFollowAResizedGrid() {
+        LedMatrix leds;
+        setUpPanelRow(leds);
+        installInstrumentAccessibility();
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&leds);
+        QCOMPARE(access->childCount(), 8);
+        leds.setProperty("RowCount", 2);
+        leds.setIndicatorActive(1, 7, true);
+        QCOMPARE(access->childCount(), 16);
+        QCOMPARE(access->child(15)->valueInterface()->currentValue().toInt(), 1);
+        leds.setProperty("ColCount", 3);
+        QCOMPARE(access->childCount(), 6);
+        QVERIFY(access->child(6) == nullptr);
+    }
 };
 
 QTEST_MAIN(TestLedMatrix)

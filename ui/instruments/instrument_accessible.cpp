@@ -65,15 +65,8 @@ private:
 class AccessibleInstrumentWidget : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleInstrumentWidget(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Indicator) {
-        const int count = instrument()->accessibleItemCount();
-        for (int i = 0; i < count; ++i)
-            items_.push_back(QAccessible::registerAccessibleInterface(new AccessibleItem(widget, i)));
-    }
-    ~AccessibleInstrumentWidget() override {
-        for (QAccessible::Id id : items_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+        : QAccessibleWidget(widget, QAccessible::Indicator) {}
+    ~AccessibleInstrumentWidget() override { releaseItems(); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description || t == QAccessible::Value)
@@ -83,7 +76,10 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return static_cast<int>(items_.size()); }
+    int childCount() const override {
+        syncItems();
+        return static_cast<int>(items_.size());
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
@@ -111,7 +107,24 @@ public:
 private:
     AccessibleInstrument* instrument() const { return instrumentOf(widget()); }
 
-    std::vector<QAccessible::Id> items_;
+    // Items follow the widget's current grid: a matrix resized after the
+    // interface was created gets a fresh list of children.
+    void syncItems() const {
+        const int count = instrument()->accessibleItemCount();
+        if (count == static_cast<int>(items_.size()))
+            return;
+        releaseItems();
+        for (int i = 0; i < count; ++i)
+            items_.push_back(
+                QAccessible::registerAccessibleInterface(new AccessibleItem(widget(), i)));
+    }
+    void releaseItems() const {
+        for (QAccessible::Id id : items_)
+            QAccessible::deleteAccessibleInterface(id);
+        items_.clear();
+    }
+
+    mutable std::vector<QAccessible::Id> items_;
 };
 
 QAccessibleInterface* instrumentFactory(const QString&, QObject* object) {
