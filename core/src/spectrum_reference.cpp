@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "cofdm/spectrum_sum.h"
+#include "sinc_lobe.h"
 
 namespace cofdm {
 
@@ -20,9 +21,7 @@ void ComputeSpectrumReference(const CarrierValues& magnitudes, const CarrierValu
         CarrierValues lobe{};
         for (int k = 0; k < kCarrierCount; ++k) {
             const double fk = (k + 1) / (period * 1e-6);
-            const double x = (f - fk) * (3.14 * period * 1e-6);
-            const double sinc = x == 0.0 ? 1.0 : std::sin(x) / x;
-            lobe[k] = sinc * (magnitudes[k] * 0.5);
+            lobe[k] = detail::SincLobe(f, fk, 3.14 * period * 1e-6, magnitudes[k] * 0.5);
         }
         double total = 0.0;
         for (int k = 0; k < kCarrierCount; ++k) total = weights[k] * lobe[k] + total;

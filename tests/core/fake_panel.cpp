@@ -50,20 +50,27 @@ void FakeIntegerReadout::SetValue(int v) {
 }
 
 void FakePlotChannel::AddXY(double x, double y) {
-    if (x != expectedNextX) ++xBreaks;
-    expectedNextX = x + 1.0;
+    if (x != firstX_ + static_cast<double>(pointsSinceClear)) ++xBreaks;
     ++pointsSinceClear;
-    ++totalAdds;
+    if (keepPoints || log_.recording) Keep(x, y);
+}
+
+// Kept out of AddXY so that the light fake's hot path stays a few instructions.
+[[gnu::noinline]] void FakePlotChannel::Keep(double x, double y) {
     if (keepPoints) points.push_back({x, y});
-    if (log_.recording) log_.Add({name_, "AddXY", x, y, {}});
+    if (log_.recording) Record("AddXY", x, y);
 }
 
 void FakePlotChannel::Clear() {
     ++clears;
     points.clear();
+    addsBeforeLastClear_ += pointsSinceClear;
     pointsSinceClear = 0;
-    expectedNextX = name_ == "iXYPlot1" ? 1.0 : 0.0;
-    if (log_.recording) log_.Add({name_, "Clear", 0.0, 0.0, {}});
+    if (log_.recording) Record("Clear", 0.0, 0.0);
+}
+
+[[gnu::noinline]] void FakePlotChannel::Record(const char* action, double x, double y) {
+    log_.Add({name_, action, x, y, {}});
 }
 
 void FakeBar::SetPosition(int newLevel) {
@@ -95,7 +102,6 @@ FakePanel::FakePanel() {
         frequencyReadouts[k] = std::make_unique<FakeIntegerReadout>(
             "iSevenSegmentInteger" + std::to_string(kFrequencyReadoutNumbers[k]), log);
     }
-    spectrum.expectedNextX = 1.0;
 }
 
 PanelControls FakePanel::Controls() {

@@ -95,20 +95,27 @@ struct PlotPoint {
 
 class FakePlotChannel : public IPlotChannel {
 public:
-    FakePlotChannel(std::string name, WriteLog& log) : name_(std::move(name)), log_(log) {}
+    // firstX: the X the points are expected to start from after each Clear.
+    FakePlotChannel(std::string name, double firstX, WriteLog& log)
+        : firstX_(firstX), name_(std::move(name)), log_(log) {}
     void AddXY(double x, double y) override;
     void Clear() override;
+    long long TotalAdds() const { return addsBeforeLastClear_ + pointsSinceClear; }
+
     bool keepPoints = true;
     std::vector<PlotPoint> points; // since the last Clear, when keepPoints
     long long pointsSinceClear = 0;
-    long long totalAdds = 0;
     int clears = 0;
-    // X values are expected to run on by one from 0 after each Clear; any
-    // break in that run is counted here.
-    double expectedNextX = 0.0;
+    // X values are expected to run on by one from firstX after each Clear;
+    // any break in that run is counted here.
     long long xBreaks = 0;
 
 private:
+    void Keep(double x, double y);
+    void Record(const char* action, double x, double y);
+
+    double firstX_;
+    long long addsBeforeLastClear_ = 0;
     std::string name_;
     WriteLog& log_;
 };
@@ -165,8 +172,8 @@ public:
     std::array<std::unique_ptr<FakeRealReadout>, kCarrierCount> imaginaryReadouts;
     FakeRealReadout carrierBitRate{"iSevenSegmentAnalog13", log};
     FakeRealReadout totalBitRate{"iSevenSegmentAnalog14", log};
-    FakePlotChannel timeTrace{"iXYPlot2", log};
-    FakePlotChannel spectrum{"iXYPlot1", log};
+    FakePlotChannel timeTrace{"iXYPlot2", 0.0, log};
+    FakePlotChannel spectrum{"iXYPlot1", 1.0, log};
     FakeBarDisplay bars{log};
     std::array<std::unique_ptr<FakeIntegerReadout>, kCarrierCount> frequencyReadouts;
     FakeLedMatrix leds{log};

@@ -88,7 +88,7 @@ TEST(SpectrumBars, ShowMagnitudeTimesHundredTruncated) {
     SimulatorState state;
     for (int k = 0; k < kCarrierCount; ++k) state.constellation[k] = cases[k].point;
     WriteLog log;
-    FakePlotChannel plot("iXYPlot1", log);
+    FakePlotChannel plot("iXYPlot1", 1.0, log);
     FakeBarDisplay bars(log);
     std::vector<double> workspace(kSpectrumPointCount);
     SynthesiseSpectrum(state, 896, 28, plot, bars, SpectrumSpan(workspace.data(), kSpectrumPointCount));
