@@ -45,7 +45,8 @@ void BM_SpectrumReference(benchmark::State& st) {
     weights.fill(1.0);
     std::vector<double> sum(kSpectrumPointCount);
     for (auto _ : st) {
-        ComputeSpectrumReference(magnitudes, weights, 924, SpectrumSpan(sum.data(), kSpectrumPointCount));
+        ComputeSpectrumReference(magnitudes, weights, 924,
+                                 SpectrumSpan(sum.data(), kSpectrumPointCount));
         benchmark::DoNotOptimize(sum.data());
         benchmark::ClobberMemory();
     }
@@ -53,8 +54,14 @@ void BM_SpectrumReference(benchmark::State& st) {
 BENCHMARK(BM_SpectrumReference)->Unit(benchmark::kMicrosecond);
 
 void BM_InverseFft(benchmark::State& st) {
-    std::array<ComplexPoint, 8> in{{{-0.3, 0.3}, {0.3, -0.3}, {-1, 1}, {0.3, -1}, {-1, -1},
-                                    {1, 0.3}, {-0.3, -1}, {-0.3, -0.3}}};
+    std::array<ComplexPoint, 8> in{{{-0.3, 0.3},
+                                    {0.3, -0.3},
+                                    {-1, 1},
+                                    {0.3, -1},
+                                    {-1, -1},
+                                    {1, 0.3},
+                                    {-0.3, -1},
+                                    {-0.3, -0.3}}};
     std::array<ComplexPoint, 8> out{};
     for (auto _ : st) {
         benchmark::DoNotOptimize(in.data());

@@ -12,9 +12,15 @@ namespace {
 // no error beyond the final rounding of their cosine and sine to double.
 constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 
-ComplexPoint Add(ComplexPoint a, ComplexPoint b) { return {a.re + b.re, a.im + b.im}; }
-ComplexPoint Subtract(ComplexPoint a, ComplexPoint b) { return {a.re - b.re, a.im - b.im}; }
-ComplexPoint Divide(ComplexPoint a, int n) { return {a.re / n, a.im / n}; }
+ComplexPoint Add(ComplexPoint a, ComplexPoint b) {
+    return {a.re + b.re, a.im + b.im};
+}
+ComplexPoint Subtract(ComplexPoint a, ComplexPoint b) {
+    return {a.re - b.re, a.im - b.im};
+}
+ComplexPoint Divide(ComplexPoint a, int n) {
+    return {a.re / n, a.im / n};
+}
 
 } // namespace
 

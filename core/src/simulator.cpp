@@ -67,7 +67,8 @@ void Simulator::ProduceSymbols() {
 void Simulator::ShowBitsAndPoints() {
     // Texts that are not made of 0s and 1s are refused by the readout itself,
     // which keeps its previous value; the tick carries on either way.
-    for (int k = 0; k < kCarrierCount; ++k) controls_.bitReadouts[k]->SetValue(state_.bitStrings[k]);
+    for (int k = 0; k < kCarrierCount; ++k)
+        controls_.bitReadouts[k]->SetValue(state_.bitStrings[k]);
     for (int k = 0; k < kCarrierCount; ++k) {
         controls_.realReadouts[k]->SetValue(state_.constellation[k].re);
         controls_.imaginaryReadouts[k]->SetValue(state_.constellation[k].im);

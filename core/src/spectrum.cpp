@@ -15,11 +15,12 @@ void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, IPlot
         bars.GetItem(k).SetPosition(TruncToInt32(magnitudes[k] * 100));
     }
     ComputeSpectrum(magnitudes, state.carrierWeights, period, workspace);
-    for (int i = 0; i < kSpectrumPointCount; ++i) plot.AddXY(i + 1, workspace[i]);
+    for (int i = 0; i < kSpectrumPointCount; ++i)
+        plot.AddXY(i + 1, workspace[i]);
 }
 
-void UpdateCarrierFrequencyReadouts(
-    double ts, double tg, const std::array<IIntegerReadout*, kCarrierCount>& readouts) {
+void UpdateCarrierFrequencyReadouts(double ts, double tg,
+                                    const std::array<IIntegerReadout*, kCarrierCount>& readouts) {
     const double period = ts + tg;
     for (int k = 1; k <= kCarrierCount; ++k) {
         readouts[k - 1]->SetValue(TruncToInt32(k / (period * 1e-6)));

@@ -74,7 +74,8 @@ void AddCarrier(double fk, double a, double halfMagnitude, double weight, const 
             RotatedLobes(first, plainEnd, count, fk, a, halfMagnitude, steps, lobe);
         }
         double* out = sum.data() + start;
-        for (int j = 0; j < count; ++j) out[j] = weight * lobe[j] + out[j];
+        for (int j = 0; j < count; ++j)
+            out[j] = weight * lobe[j] + out[j];
     }
 }
 

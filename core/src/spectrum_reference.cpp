@@ -24,7 +24,8 @@ void ComputeSpectrumReference(const CarrierValues& magnitudes, const CarrierValu
             lobe[k] = detail::SincLobe(f, fk, 3.14 * period * 1e-6, magnitudes[k] * 0.5);
         }
         double total = 0.0;
-        for (int k = 0; k < kCarrierCount; ++k) total = weights[k] * lobe[k] + total;
+        for (int k = 0; k < kCarrierCount; ++k)
+            total = weights[k] * lobe[k] + total;
         sum[index++] = total;
     }
 }

@@ -17,11 +17,21 @@ struct PatternEntry {
 // First bit: sign of the imaginary part; second bit: sign of the real part;
 // the last two bits pick the magnitudes.
 constexpr std::array<PatternEntry, 16> kPatterns{{
-    {"0000", {-kLow, -kLow}},   {"0001", {-kHigh, -kLow}},  {"0010", {-kLow, -kHigh}},
-    {"0011", {-kHigh, -kHigh}}, {"0100", {kLow, -kLow}},    {"0101", {kLow, -kHigh}},
-    {"0110", {kHigh, -kLow}},   {"0111", {kHigh, -kHigh}},  {"1000", {-kLow, kLow}},
-    {"1001", {-kLow, kHigh}},   {"1010", {-kHigh, kLow}},   {"1011", {-kHigh, kHigh}},
-    {"1100", {kLow, kLow}},     {"1101", {kHigh, kLow}},    {"1110", {kLow, kHigh}},
+    {"0000", {-kLow, -kLow}},
+    {"0001", {-kHigh, -kLow}},
+    {"0010", {-kLow, -kHigh}},
+    {"0011", {-kHigh, -kHigh}},
+    {"0100", {kLow, -kLow}},
+    {"0101", {kLow, -kHigh}},
+    {"0110", {kHigh, -kLow}},
+    {"0111", {kHigh, -kHigh}},
+    {"1000", {-kLow, kLow}},
+    {"1001", {-kLow, kHigh}},
+    {"1010", {-kHigh, kLow}},
+    {"1011", {-kHigh, kHigh}},
+    {"1100", {kLow, kLow}},
+    {"1101", {kHigh, kLow}},
+    {"1110", {kLow, kHigh}},
     {"1111", {kHigh, kHigh}},
 }};
 

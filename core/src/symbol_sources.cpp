@@ -34,7 +34,8 @@ void RunConstantSource(SimulatorState& state,
     // choices survive switching the source back and forth.
     if (!state.constantSourcePrimed) {
         state.constantSourcePrimed = true;
-        for (IComboBox* selector : selectors) selector->SetItemIndex(0);
+        for (IComboBox* selector : selectors)
+            selector->SetItemIndex(0);
     }
     for (int k = 0; k < kCarrierCount; ++k) {
         state.bitStrings[k] = selectors[k]->Text();

@@ -9,7 +9,8 @@ using ConstantSource = SimulatorTest;
 
 int SelectorResets(const FakePanel& panel) {
     int total = 0;
-    for (const auto& selector : panel.selectors) total += selector->itemIndexWrites;
+    for (const auto& selector : panel.selectors)
+        total += selector->itemIndexWrites;
     return total;
 }
 
@@ -106,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"TrailingBlank", "0000 "}, TextCase{"FivePatternDigits", "00000"},
                       TextCase{"TenThousandChars", std::string(10000, '7')},
                       TextCase{"InvalidUtf8", "\xC3\x28\xA0\xA1\xFF"},
-                      TextCase{"EmbeddedNul", std::string("10\0" "1", 4)}),
+                      TextCase{"EmbeddedNul", std::string("10\0"
+                                                          "1",
+                                                          4)}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 } // namespace

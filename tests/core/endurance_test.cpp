@@ -27,28 +27,40 @@ class Operator {
 public:
     void Act(FakePanel& panel, Simulator& simulator) {
         const int roll = Uniform(0, 99);
-        if (roll < 15) panel.symbolPeriod.position = Knob(600, 1000);
-        else if (roll < 30) panel.guardPeriod.position = Knob(20, 30);
-        else if (roll < 36) panel.source.index = 1 - panel.source.index;
-        else if (roll < 46) simulator.ToggleCarrier(Uniform(0, 7));
-        else if (roll < 56) panel.selectors[Uniform(0, 7)]->text = Text();
+        if (roll < 15)
+            panel.symbolPeriod.position = Knob(600, 1000);
+        else if (roll < 30)
+            panel.guardPeriod.position = Knob(20, 30);
+        else if (roll < 36)
+            panel.source.index = 1 - panel.source.index;
+        else if (roll < 46)
+            simulator.ToggleCarrier(Uniform(0, 7));
+        else if (roll < 56)
+            panel.selectors[Uniform(0, 7)]->text = Text();
     }
 
 private:
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     double Knob(double low, double high) {
         switch (Uniform(0, 3)) {
-        case 0: return low;
-        case 1: return high;
-        default: return std::uniform_real_distribution<double>(low, high)(rng_);
+        case 0:
+            return low;
+        case 1:
+            return high;
+        default:
+            return std::uniform_real_distribution<double>(low, high)(rng_);
         }
     }
     std::string Text() {
         switch (Uniform(0, 3)) {
-        case 0: return "";
-        case 1: return "séquence " + std::to_string(Uniform(1, 8));
-        case 2: return std::string(Uniform(1, 40), static_cast<char>(Uniform(0, 255)));
-        default: return kPatternList[Uniform(0, 15)];
+        case 0:
+            return "";
+        case 1:
+            return "séquence " + std::to_string(Uniform(1, 8));
+        case 2:
+            return std::string(Uniform(1, 40), static_cast<char>(Uniform(0, 255)));
+        default:
+            return kPatternList[Uniform(0, 15)];
         }
     }
     std::mt19937 rng_{20240611};
@@ -79,7 +91,8 @@ TEST(Endurance, HundredThousandTicksKeepTheTraceBounded) {
         if (panel.timeTrace.TotalAdds() - addsBefore != expected.appended) ++wrongLengths;
         const bool wrapped = panel.timeTrace.clears != clearsBefore;
         if (wrapped) ++wraps;
-        if (wrapped != expected.wraps || after != (expected.wraps ? 0 : before + expected.appended)) {
+        if (wrapped != expected.wraps ||
+            after != (expected.wraps ? 0 : before + expected.appended)) {
             ++wrongWraps;
         }
     }

@@ -2,9 +2,9 @@
 
 namespace cofdm::testing {
 
-const std::array<std::string, 16> kPatternList{
-    "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+const std::array<std::string, 16> kPatternList{"0000", "0001", "0010", "0011", "0100", "0101",
+                                               "0110", "0111", "1000", "1001", "1010", "1011",
+                                               "1100", "1101", "1110", "1111"};
 
 namespace {
 
@@ -86,14 +86,15 @@ FakeBarDisplay::FakeBarDisplay(WriteLog& log) {
 
 void FakeLedMatrix::SetIndicatorActive(int row, int col, bool active) {
     if (row == 0 && col >= 0 && col < kCarrierCount) lit[col] = active;
-    if (log_.recording) log_.Add({"iLedMatrix1", "SetIndicatorActive", double(col), active ? 1.0 : 0.0, {}});
+    if (log_.recording)
+        log_.Add({"iLedMatrix1", "SetIndicatorActive", double(col), active ? 1.0 : 0.0, {}});
 }
 
 FakePanel::FakePanel() {
     for (int k = 0; k < kCarrierCount; ++k) {
         const std::string number = std::to_string(k + 1);
-        selectors[k] = std::make_unique<FakeComboBox>("ComboBox" + number,
-                                                      "séquence " + number, log);
+        selectors[k] =
+            std::make_unique<FakeComboBox>("ComboBox" + number, "séquence " + number, log);
         bitReadouts[k] = std::make_unique<FakeBitReadout>("iSevenSegmentBinary" + number, log);
         realReadouts[k] = std::make_unique<FakeRealReadout>(
             "iSevenSegmentAnalog" + std::to_string(kRealReadoutNumbers[k]), log);
@@ -131,7 +132,8 @@ void FakePanel::SetKnobs(double ts, double tg) {
 }
 
 void FakePanel::SetAllSelectors(const std::string& text) {
-    for (auto& selector : selectors) selector->text = text;
+    for (auto& selector : selectors)
+        selector->text = text;
 }
 
 void FakePanel::MakeLight() {

@@ -57,7 +57,7 @@ class FakeBitReadout : public IBitReadout {
 public:
     FakeBitReadout(std::string name, WriteLog& log) : name_(std::move(name)), log_(log) {}
     bool SetValue(std::string_view text) override;
-    std::string lastText;  // the last text handed over, accepted or not
+    std::string lastText; // the last text handed over, accepted or not
     std::string shown = "1";
     int writes = 0;
 

@@ -20,7 +20,8 @@ Points8 Inverse8(const Points8& in) {
 }
 
 TEST(InverseFft, EqualInputsGiveOnlyTheFirstSample) {
-    for (ComplexPoint c : {ComplexPoint{-0.3, -0.3}, ComplexPoint{1.0, 0.3}, ComplexPoint{0.3, -1.0}}) {
+    for (ComplexPoint c :
+         {ComplexPoint{-0.3, -0.3}, ComplexPoint{1.0, 0.3}, ComplexPoint{0.3, -1.0}}) {
         Points8 in;
         in.fill(c);
         const Points8 out = Inverse8(in);
@@ -70,12 +71,19 @@ TEST(InverseFft, TwoPointsAreHalfSumAndHalfDifference) {
 }
 
 TEST(InverseFft, FirstRandomSymbolGivesKnownSamples) {
-    const Points8 in{{{-0.3, 0.3}, {0.3, -0.3}, {-1, 1}, {0.3, -1}, {-1, -1}, {1, 0.3},
-                      {-0.3, -1}, {-0.3, -0.3}}};
-    const double expected[8] = {-0.1625, -0.1625, -0.1625, 0.5673097, -0.4875, -0.1625, 0.1625,
-                                0.1076903};
+    const Points8 in{{{-0.3, 0.3},
+                      {0.3, -0.3},
+                      {-1, 1},
+                      {0.3, -1},
+                      {-1, -1},
+                      {1, 0.3},
+                      {-0.3, -1},
+                      {-0.3, -0.3}}};
+    const double expected[8] = {-0.1625, -0.1625, -0.1625, 0.5673097,
+                                -0.4875, -0.1625, 0.1625,  0.1076903};
     const Points8 out = Inverse8(in);
-    for (int m = 0; m < 8; ++m) EXPECT_NEAR(out[m].re, expected[m], 5e-8) << "m " << m;
+    for (int m = 0; m < 8; ++m)
+        EXPECT_NEAR(out[m].re, expected[m], 5e-8) << "m " << m;
 }
 
 // Against a direct DFT in long double, for every size the transform supports.

@@ -10,7 +10,8 @@ using RandomTick = SimulatorTest;
 
 std::string NibbleBits(int nibble) {
     std::string bits;
-    for (int bit = 3; bit >= 0; --bit) bits += ((nibble >> bit) & 1) ? '1' : '0';
+    for (int bit = 3; bit >= 0; --bit)
+        bits += ((nibble >> bit) & 1) ? '1' : '0';
     return bits;
 }
 
@@ -21,7 +22,7 @@ TEST_F(RandomTick, FirstTickTakesTheSecondWordsAndShowsThem) {
     EXPECT_EQ(State().wordB, 723);
 
     const char* patterns[8] = {"1000", "0100", "1011", "0101", "0011", "1101", "0010", "0000"};
-    const ComplexPoint points[8] = {{-0.3, 0.3}, {0.3, -0.3}, {-1, 1},  {0.3, -1},
+    const ComplexPoint points[8] = {{-0.3, 0.3}, {0.3, -0.3}, {-1, 1},    {0.3, -1},
                                     {-1, -1},    {1, 0.3},    {-0.3, -1}, {-0.3, -0.3}};
     for (int k = 0; k < kCarrierCount; ++k) {
         EXPECT_EQ(State().bitStrings[k], patterns[k]) << "carrier " << k + 1;
@@ -34,7 +35,8 @@ TEST_F(RandomTick, FirstTickTakesTheSecondWordsAndShowsThem) {
 
     const double samples[8] = {-0.1625, -0.1625, -0.1625, 0.5673097,
                                -0.4875, -0.1625, 0.1625,  0.1076903};
-    for (int m = 0; m < 8; ++m) EXPECT_NEAR(State().timeSamples[m].re, samples[m], 5e-8);
+    for (int m = 0; m < 8; ++m)
+        EXPECT_NEAR(State().timeSamples[m].re, samples[m], 5e-8);
 }
 
 TEST_F(RandomTick, SevenTicksWalkTheTablesAndWrap) {
@@ -84,12 +86,12 @@ TEST_P(CarrierFrequencies, FollowTheKnobs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Knobs, CarrierFrequencies,
-    ::testing::Values(
-        FrequencyCase{896, 28, {1082, 2164, 3246, 4329, 5411, 6493, 7575, 8658}},
-        FrequencyCase{600, 20, {1612, 3225, 4838, 6451, 8064, 9677, 11290, 12903}},
-        FrequencyCase{970, 30, {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}}),
+    ::testing::Values(FrequencyCase{896, 28, {1082, 2164, 3246, 4329, 5411, 6493, 7575, 8658}},
+                      FrequencyCase{600, 20, {1612, 3225, 4838, 6451, 8064, 9677, 11290, 12903}},
+                      FrequencyCase{970, 30, {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}}),
     [](const ::testing::TestParamInfo<FrequencyCase>& info) {
-        return "Ts" + std::to_string(int(info.param.ts)) + "Tg" + std::to_string(int(info.param.tg));
+        return "Ts" + std::to_string(int(info.param.ts)) + "Tg" +
+               std::to_string(int(info.param.tg));
     });
 
 } // namespace

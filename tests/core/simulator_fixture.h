@@ -16,7 +16,8 @@ protected:
     SimulatorTest() : simulator(std::make_unique<Simulator>(panel.Controls())) {}
 
     void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) simulator->calculsequence();
+        for (int i = 0; i < count; ++i)
+            simulator->calculsequence();
     }
     void UseConstantSource() { panel.source.index = 1; }
     void UseRandomSource() { panel.source.index = 0; }

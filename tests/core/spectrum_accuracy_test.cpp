@@ -39,8 +39,10 @@ const CarrierSet kCarrierSets[] = {
 std::vector<double> Spectrum(bool fast, const CarrierSet& set, double period) {
     std::vector<double> sum(kSpectrumPointCount, -1.0);
     const SpectrumSpan span(sum.data(), kSpectrumPointCount);
-    if (fast) ComputeSpectrum(set.magnitudes, set.weights, period, span);
-    else ComputeSpectrumReference(set.magnitudes, set.weights, period, span);
+    if (fast)
+        ComputeSpectrum(set.magnitudes, set.weights, period, span);
+    else
+        ComputeSpectrumReference(set.magnitudes, set.weights, period, span);
     return sum;
 }
 
@@ -83,16 +85,15 @@ TEST_P(SpectrumAccuracy, CarrierOnAPointGivesExactlyItsFullLobe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Knobs, SpectrumAccuracy,
-    ::testing::Values(KnobCase{"Default", 896, 28, 0}, KnobCase{"Shortest", 600, 20, 0},
-                      KnobCase{"Longest", 1000, 30, 0}, KnobCase{"LongestSymbolShortGuard", 1000, 20, 0},
-                      KnobCase{"T1000", 970, 30, 8}, KnobCase{"T625", 600, 25, 8},
-                      KnobCase{"T640", 620, 20, 1}, KnobCase{"T700", 680, 20, 1},
-                      KnobCase{"T750", 725, 25, 2}, KnobCase{"T800", 775, 25, 5},
-                      KnobCase{"T937_5", 910, 27.5, 2},
-                      KnobCase{"GuardJustBelow27", 896, 26.999999999999986, 0},
-                      KnobCase{"OddSymbol", 733.3000000000001, 21.7, 0},
-                      KnobCase{"NearTheEnds", 999.9000000000001, 29.900000000000002, 0},
-                      KnobCase{"JustAboveTheStart", 600.0000000000001, 20.000000000000004, 0}),
+    ::testing::Values(
+        KnobCase{"Default", 896, 28, 0}, KnobCase{"Shortest", 600, 20, 0},
+        KnobCase{"Longest", 1000, 30, 0}, KnobCase{"LongestSymbolShortGuard", 1000, 20, 0},
+        KnobCase{"T1000", 970, 30, 8}, KnobCase{"T625", 600, 25, 8}, KnobCase{"T640", 620, 20, 1},
+        KnobCase{"T700", 680, 20, 1}, KnobCase{"T750", 725, 25, 2}, KnobCase{"T800", 775, 25, 5},
+        KnobCase{"T937_5", 910, 27.5, 2}, KnobCase{"GuardJustBelow27", 896, 26.999999999999986, 0},
+        KnobCase{"OddSymbol", 733.3000000000001, 21.7, 0},
+        KnobCase{"NearTheEnds", 999.9000000000001, 29.900000000000002, 0},
+        KnobCase{"JustAboveTheStart", 600.0000000000001, 20.000000000000004, 0}),
     [](const ::testing::TestParamInfo<KnobCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -66,8 +66,8 @@ TEST(MapSymbol, TextNamingNoPatternLeavesThePoint) {
         "séquence 1",
         "2",
         "0b0101",
-        "\xC3\x28\xFF\xFE",          // not UTF-8
-        std::string("0101\0", 5),    // a pattern followed by a NUL byte
+        "\xC3\x28\xFF\xFE",       // not UTF-8
+        std::string("0101\0", 5), // a pattern followed by a NUL byte
         std::string(10000, '1'),
         std::string("1111").append(9996, 'x'),
     };
@@ -82,7 +82,8 @@ TEST(MapSymbol, TextNamingNoPatternLeavesThePoint) {
 
 TEST(MapSymbol, CarrierOutsideTheEightIsIgnored) {
     SimulatorState state;
-    for (int k : {-1, 8, 1000, INT_MIN}) MapSymbol("1111", k, state);
+    for (int k : {-1, 8, 1000, INT_MIN})
+        MapSymbol("1111", k, state);
     for (const ComplexPoint& p : state.constellation) {
         EXPECT_EQ(p.re, 0.0);
         EXPECT_EQ(p.im, 0.0);

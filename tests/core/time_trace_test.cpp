@@ -25,13 +25,15 @@ void ExpectTickLayout(const std::vector<PlotPoint>& points, std::size_t first,
     std::size_t i = first;
     for (int sample = 0; sample < 8; ++sample) {
         for (int j = 0; j < c.heldPoints; ++j, ++i) {
-            ASSERT_EQ(points[i].y, state.timeSamples[sample].re) << "sample " << sample << " j " << j;
+            ASSERT_EQ(points[i].y, state.timeSamples[sample].re)
+                << "sample " << sample << " j " << j;
         }
         for (int j = 0; j < c.guardPoints; ++j, ++i) {
             ASSERT_EQ(points[i].y, 0.0) << "guard after sample " << sample << " j " << j;
         }
     }
-    for (std::size_t p = 0; p < points.size(); ++p) ASSERT_EQ(points[p].x, double(p));
+    for (std::size_t p = 0; p < points.size(); ++p)
+        ASSERT_EQ(points[p].x, double(p));
 }
 
 TEST_P(TimeTrace, EachSampleIsHeldThenFollowedByItsGuard) {
@@ -50,9 +52,9 @@ TEST_P(TimeTrace, EachSampleIsHeldThenFollowedByItsGuard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Knobs, TimeTrace,
-    ::testing::Values(TraceCase{"Default", 896, 28, 113, 29},      // 1136 a tick
-                      TraceCase{"Shortest", 600, 20, 76, 21},     // 776 a tick
-                      TraceCase{"Longest", 1000, 30, 126, 31},    // 1256 a tick
+    ::testing::Values(TraceCase{"Default", 896, 28, 113, 29},  // 1136 a tick
+                      TraceCase{"Shortest", 600, 20, 76, 21},  // 776 a tick
+                      TraceCase{"Longest", 1000, 30, 126, 31}, // 1256 a tick
                       TraceCase{"Fractions", 896.9, 28.9, 113, 29},
                       TraceCase{"GuardJustBelow27", 896, 26.999999999999986, 113, 27}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
@@ -72,7 +74,8 @@ TEST_F(SimulatorTest, TraceIsClearedDuringTick45AndRestartsAtZero) {
     std::vector<std::string> order;
     for (const WriteEvent& e : panel.log.events) {
         if (e.target == "iXYPlot2" || e.target == "iXYPlot1") {
-            if (order.empty() || order.back() != e.target + e.action) order.push_back(e.target + e.action);
+            if (order.empty() || order.back() != e.target + e.action)
+                order.push_back(e.target + e.action);
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"iXYPlot2AddXY", "iXYPlot2Clear", "iXYPlot1Clear",

@@ -35,9 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Carriers, ToggleCarrier, ::testing::Range(0, kCarrierCo
 
 TEST_F(SimulatorTest, ToggleOutsideTheEightCarriersDoesNothing) {
     panel.log.events.clear();
-    for (int k : {-1, 8, 9, 1000}) simulator->ToggleCarrier(k);
+    for (int k : {-1, 8, 9, 1000})
+        simulator->ToggleCarrier(k);
     EXPECT_TRUE(panel.log.events.empty());
-    for (double weight : State().carrierWeights) EXPECT_EQ(weight, 1.0);
+    for (double weight : State().carrierWeights)
+        EXPECT_EQ(weight, 1.0);
 }
 
 } // namespace

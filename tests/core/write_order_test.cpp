@@ -33,8 +33,10 @@ TEST_F(SimulatorTest, OneTickWritesStageAfterStage) {
     Tick();
 
     std::vector<std::string> expected;
-    for (int k = 1; k <= 8; ++k) expected.push_back("ComboBox" + std::to_string(k) + " SetItemIndex");
-    for (int k = 1; k <= 8; ++k) expected.push_back("iSevenSegmentBinary" + std::to_string(k) + " SetValue");
+    for (int k = 1; k <= 8; ++k)
+        expected.push_back("ComboBox" + std::to_string(k) + " SetItemIndex");
+    for (int k = 1; k <= 8; ++k)
+        expected.push_back("iSevenSegmentBinary" + std::to_string(k) + " SetValue");
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 18, 17}) {
         expected.push_back("iSevenSegmentAnalog" + std::to_string(n) + " SetValue");
     }
@@ -42,7 +44,8 @@ TEST_F(SimulatorTest, OneTickWritesStageAfterStage) {
     expected.push_back("iSevenSegmentAnalog14 SetValue");
     expected.push_back("iXYPlot2 AddXY x1136");
     expected.push_back("iXYPlot1 Clear");
-    for (int k = 0; k < 8; ++k) expected.push_back("VrSpectrum1[" + std::to_string(k) + "] SetPosition");
+    for (int k = 0; k < 8; ++k)
+        expected.push_back("VrSpectrum1[" + std::to_string(k) + "] SetPosition");
     expected.push_back("iXYPlot1 AddXY x13999");
     for (int n : {13, 14, 15, 16, 17, 18, 1, 2}) {
         expected.push_back("iSevenSegmentInteger" + std::to_string(n) + " SetValue");

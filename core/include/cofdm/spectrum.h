@@ -14,7 +14,7 @@ void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, IPlot
                         IBarDisplay& bars, SpectrumSpan workspace);
 
 // Carrier k (1..8) sits at trunc(k / (T*1e-6)) Hz.
-void UpdateCarrierFrequencyReadouts(
-    double ts, double tg, const std::array<IIntegerReadout*, kCarrierCount>& readouts);
+void UpdateCarrierFrequencyReadouts(double ts, double tg,
+                                    const std::array<IIntegerReadout*, kCarrierCount>& readouts);
 
 } // namespace cofdm
