@@ -1,0 +1,23 @@
+#include "simulator_application.h"
+
+#include "exception_box.h"
+#include "instrument_accessible.h"
+#include "panel_font.h"
+
+SimulatorApplication::SimulatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("cofdm-simulator"));
+}
+
+bool SimulatorApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}
+
+void preparePanelApplication() {
+    QApplication::setFont(panelFont());
+    installInstrumentAccessibility();
+}
