@@ -1,0 +1,132 @@
+// The operator's handlers: the acquisition switch, the carrier keypad, exit.
+
+#include <QAction>
+#include <QWindow>
+
+#include "led_matrix.h"
+#include "phone_pad.h"
+#include "rocker_switch.h"
+#include "window_access.h"
+#include "window_test_main.h"
+#include "xy_plot.h"
+
+using namespace window_access;
+
+namespace {
+
+void clickKey(PhonePad* pad, const QString& caption) {
+    for (int item = 0; item < pad->accessibleItemCount(); ++item) {
+        if (pad->accessibleItemText(item) == caption) {
+            QTest::mouseClick(pad, Qt::LeftButton, {}, pad->accessibleItemRect(item).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no key %1").arg(caption)));
+}
+
+} // namespace
+
+class OperatorControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSwitchStopsAndRestartsTheAcquisition() {
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* rocker = form.control<RockerSwitch>(QStringLiteral("iSwitchRocker1"));
+        QTimer* timer = tickTimer(form);
+        QVERIFY(timer->isActive());
+        QVERIFY(!rocker->isActive());
+
+        QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
+        QVERIFY(rocker->isActive());
+        QVERIFY(!timer->isActive());
+
+        // Stopped: nothing moves, not even the trace.
+        const auto* trace = &form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0);
+        const int points = trace->count();
+        const int traceX = form.simulator().State().traceX;
+        QTest::qWait(350);
+        QCOMPARE(trace->count(), points);
+        QCOMPARE(form.simulator().State().traceX, traceX);
+
+        QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
+        QVERIFY(!rocker->isActive());
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX > traceX, 2000);
+    }
+
+    void keypadTogglesWeightAndLedAtOnce() {
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        tickTimer(form)->stop();
+        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
+        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        for (int carrier = 1; carrier <= 8; ++carrier) {
+            const int k = carrier - 1;
+            clickKey(pad, QString::number(carrier));
+            QCOMPARE(form.simulator().State().carrierWeights[k], 0.0);
+            QVERIFY(!leds->indicatorActive(0, k));
+            clickKey(pad, QString::number(carrier));
+            QCOMPARE(form.simulator().State().carrierWeights[k], 1.0);
+            QVERIFY(leds->indicatorActive(0, k));
+        }
+    }
+
+    void keysOutsideOneToEightAreIgnored() {
+        TForm2 form;
+        tickTimer(form)->stop();
+        const QChar others[] = {u'0', u'9', u'*', u'#', u'a'};
+        for (QChar character : others)
+            form.iPhonePad1KeyClick(0, character);
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(form.simulator().State().carrierWeights[k], 1.0);
+    }
+
+    void carriersOffFlattenTheSpectrumOnly() {
+        TForm2 form;
+        tickTimer(form)->stop();
+        for (char key = '1'; key <= '8'; ++key)
+            form.iPhonePad1KeyClick(key - '0', QLatin1Char(key));
+        form.calculsequence();
+        const auto& spectrum = form.control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0);
+        QCOMPARE(spectrum.count(), 13999);
+        for (const QPointF& point : spectrum.points())
+            QCOMPARE(point.y(), 0.0);
+        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0).count(), 1136);
+        QCOMPARE(frequency(form, 1)->value(), 1082);
+        QCOMPARE(bits(form, 1)->value(), QStringLiteral("1000"));
+    }
+
+    void closingEndsTheEventLoop_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("menu exit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsTheEventLoop() {
+        QFETCH(bool, fromMenu);
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTimer::singleShot(300, &form, [&form, fromMenu] {
+            if (fromMenu)
+                form.control<QAction>(QStringLiteral("exit1"))->trigger();
+            else
+                form.windowHandle()->close(); // what the window system's close request does
+        });
+        bool hung = false;
+        QTimer::singleShot(10000, qApp, [&hung] {
+            hung = true;
+            QApplication::exit(1);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!hung);
+        QVERIFY(!form.isVisible());
+    }
+};
+
+WINDOW_TEST_MAIN(OperatorControlsTest)
+#include "test_operator_controls.moc"
