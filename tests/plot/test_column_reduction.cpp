@@ -2,6 +2,7 @@
 // incrementally against built at once.
 
 #include "xy_plot_column_reduction.h"
+#include "xy_plot_extrema.h"
 #include "xy_plot_trace.h"
 
 #include <QtTest>
@@ -11,8 +12,12 @@
 
 namespace {
 
-std::vector<QPointF> randomTrace(std::mt19937& random, int count, bool sortedX, double xMin, double xMax) {
-    std::uniform_real_distribution<double> x(xMin, xMax), y(-1.0, 1.0);
+// Coarse Y values repeat, so ties between equal extremes get exercised.
+std::vector<QPointF> randomTrace(std::mt19937& random, int count, bool sortedX, double xMin, double xMax,
+                                 bool coarseY = false) {
+    std::uniform_real_distribution<double> x(xMin, xMax), fineY(-1.0, 1.0);
+    std::uniform_int_distribution<int> coarse(-3, 3);
+    const auto y = [&](std::mt19937& r) { return coarseY ? coarse(r) / 3.0 : fineY(r); };
     std::vector<double> xs(static_cast<std::size_t>(count));
     for (double& v : xs)
         v = x(random);
@@ -27,21 +32,30 @@ std::vector<QPointF> randomTrace(std::mt19937& random, int count, bool sortedX, 
 struct Column {
     QPointF first, low, high, last;
     int count = 0;
+    std::size_t lowIndex = 0, highIndex = 0;
 };
 
 // Straight from the definition: group by column, keep first/min/max/last.
 std::map<int, Column> bruteForce(const std::vector<QPointF>& points, double xMin, double xMax, int columns) {
     std::map<int, Column> result;
-    for (const QPointF& p : points) {
-        const double position = 0.5 + (p.x() - xMin) * (columns - 1) / (xMax - xMin);
+    const double scale = (columns - 1) / (xMax - xMin);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF& p = points[i];
+        const double position = 0.5 + (p.x() - xMin) * scale;
         const int c = position < 0 ? -1 : position >= columns ? columns : int(std::floor(position));
         Column& column = result[c];
-        if (column.count++ == 0)
+        if (column.count++ == 0) {
             column.first = column.low = column.high = p;
-        if (p.y() < column.low.y())
+            column.lowIndex = column.highIndex = i;
+        }
+        if (p.y() < column.low.y()) {
             column.low = p;
-        if (p.y() > column.high.y())
+            column.lowIndex = i;
+        }
+        if (p.y() > column.high.y()) {
             column.high = p;
+            column.highIndex = i;
+        }
         column.last = p;
     }
     return result;
@@ -60,6 +74,7 @@ private slots:
     void unsortedPointsKeepAppendOrder();
     void drawsAtMostFourVerticesPerColumn();
     void skipsNonFinitePoints();
+    void extremaOfAnyStretchMatchScan();
 };
 
 void ColumnReductionTest::matchesBruteForceOnSortedData_data() {
@@ -67,10 +82,17 @@ void ColumnReductionTest::matchesBruteForceOnSortedData_data() {
     QTest::addColumn<int>("columns");
     QTest::addColumn<double>("xMin");
     QTest::addColumn<double>("xMax");
-    QTest::newRow("time plot, dense") << 51120 << 447 << 0.0 << 51119.0;
-    QTest::newRow("spectrum") << 13999 << 393 << 0.0 << 14000.0;
-    QTest::newRow("sparse, fewer points than columns") << 50 << 400 << 0.0 << 100.0;
-    QTest::newRow("zoomed, points on both sides") << 5000 << 300 << 400.0 << 600.0;
+    QTest::addColumn<bool>("coarseY");
+    QTest::addColumn<bool>("sortedHint"); // lets the reduction use its extrema index
+    for (bool hint : {false, true}) {
+        const char* how = hint ? "indexed" : "scanned";
+        QTest::addRow("time plot, dense, %s", how) << 51120 << 447 << 0.0 << 51119.0 << false << hint;
+        QTest::addRow("spectrum, %s", how) << 13999 << 393 << 0.0 << 14000.0 << false << hint;
+        QTest::addRow("repeated Y values, %s", how) << 20000 << 300 << 0.0 << 1000.0 << true << hint;
+        QTest::addRow("sparse, fewer points than columns, %s", how) << 50 << 400 << 0.0 << 100.0 << false << hint;
+        QTest::addRow("zoomed, points on both sides, %s", how) << 5000 << 300 << 400.0 << 600.0 << false << hint;
+        QTest::addRow("one point, %s", how) << 1 << 300 << 0.0 << 1000.0 << false << hint;
+    }
 }
 
 void ColumnReductionTest::matchesBruteForceOnSortedData() {
@@ -78,12 +100,14 @@ void ColumnReductionTest::matchesBruteForceOnSortedData() {
     QFETCH(int, columns);
     QFETCH(double, xMin);
     QFETCH(double, xMax);
+    QFETCH(bool, coarseY);
+    QFETCH(bool, sortedHint);
     std::mt19937 random(count);
-    const std::vector<QPointF> points = randomTrace(random, count, true, 0.0, std::max(xMax, 1000.0));
+    const std::vector<QPointF> points = randomTrace(random, count, true, 0.0, std::max(xMax, 1000.0), coarseY);
 
     XYPlotColumnReduction reduction;
     reduction.setMapping(xMin, xMax, columns);
-    reduction.sync(points, 1);
+    reduction.sync(points, 1, sortedHint);
     const std::map<int, Column> expected = bruteForce(points, xMin, xMax, columns);
 
     QCOMPARE(reduction.runs().size(), expected.size());
@@ -95,30 +119,36 @@ void ColumnReductionTest::matchesBruteForceOnSortedData() {
         QCOMPARE(run.low, it->second.low);
         QCOMPARE(run.high, it->second.high);
         QCOMPARE(run.last, it->second.last);
+        QCOMPARE(run.lowBeforeHigh, it->second.lowIndex <= it->second.highIndex);
         ++it;
     }
 }
 
 void ColumnReductionTest::incrementalEqualsRebuild() {
+    // Chunks as ticks deliver them; on odd chunks the X range grows as the time
+    // plot's does, which restarts the reduction from the extrema index.
     std::mt19937 random(3);
-    for (bool sorted : {true, false}) {
-        const std::vector<QPointF> all = randomTrace(random, 20000, sorted, 0.0, 20000.0);
-        XYPlotColumnReduction incremental;
-        incremental.setMapping(0.0, 20000.0, 450);
-        std::vector<QPointF> growing;
-        std::uniform_int_distribution<int> chunk(1, 1500);
-        while (growing.size() < all.size()) {
-            const std::size_t next = std::min(all.size(), growing.size() + std::size_t(chunk(random)));
-            growing.insert(growing.end(), all.begin() + qsizetype(growing.size()), all.begin() + qsizetype(next));
-            incremental.setMapping(0.0, 20000.0, 450); // unchanged: must not restart
-            incremental.sync(growing, 7);
+    for (bool sorted : {true, false})
+        for (bool growRange : {false, true}) {
+            const std::vector<QPointF> all = randomTrace(random, 20000, sorted, 0.0, 20000.0, true);
+            XYPlotColumnReduction incremental;
+            std::vector<QPointF> growing;
+            std::uniform_int_distribution<int> chunk(1, 1500);
+            double xMax = 20000.0;
+            for (int round = 0; growing.size() < all.size(); ++round) {
+                const std::size_t next = std::min(all.size(), growing.size() + std::size_t(chunk(random)));
+                growing.insert(growing.end(), all.begin() + qsizetype(growing.size()), all.begin() + qsizetype(next));
+                if (growRange && round % 2 == 1)
+                    xMax += 100.0;
+                incremental.setMapping(0.0, xMax, 450);
+                incremental.sync(growing, 7, sorted);
+            }
+            XYPlotColumnReduction once;
+            once.setMapping(0.0, xMax, 450);
+            once.sync(all, 7);
+            QCOMPARE(incremental.runs(), once.runs());
+            QCOMPARE(incremental.foldedCount(), all.size());
         }
-        XYPlotColumnReduction once;
-        once.setMapping(0.0, 20000.0, 450);
-        once.sync(all, 7);
-        QCOMPARE(incremental.runs(), once.runs());
-        QCOMPARE(incremental.foldedCount(), all.size());
-    }
 }
 
 void ColumnReductionTest::restartsOnClearAndOnNewMapping() {
@@ -174,9 +204,48 @@ void ColumnReductionTest::skipsNonFinitePoints() {
     const double inf = std::numeric_limits<double>::infinity();
     XYPlotColumnReduction reduction;
     reduction.setMapping(0, 10, 11);
-    reduction.sync({{1, 1}, {nan, 2}, {2, nan}, {inf, 0}, {3, -inf}, {4, 4}}, 1);
+    for (bool sortedHint : {false, true}) { // a NaN Y keeps X sorted; the index must not be trusted
+        reduction.setMapping(0, 10 + sortedHint, 11);
+        reduction.sync({{1, 1}, {2, nan}, {3, -inf}, {4, 4}}, 1, sortedHint);
+        QCOMPARE(reduction.runs().size(), std::size_t(2));
+        QCOMPARE(reduction.runs()[1].first, QPointF(4, 4));
+    }
+    reduction.sync({{1, 1}, {nan, 2}, {2, nan}, {inf, 0}, {3, -inf}, {4, 4}}, 2);
     QCOMPARE(reduction.runs().size(), std::size_t(2));
     QCOMPARE(reduction.runs()[1].first, QPointF(4, 4));
+}
+
+void ColumnReductionTest::extremaOfAnyStretchMatchScan() {
+    std::mt19937 random(9);
+    std::vector<QPointF> points;
+    XYPlotExtrema extrema;
+    std::uniform_int_distribution<int> grow(0, 3000);
+    for (int round = 0; round < 12; ++round) {
+        const std::vector<QPointF> more = randomTrace(random, grow(random), true, 0, 1, round % 2 == 0);
+        points.insert(points.end(), more.begin(), more.end());
+        extrema.extend(points);
+        if (points.empty())
+            continue;
+        std::uniform_int_distribution<std::size_t> index(0, points.size() - 1);
+        for (int q = 0; q < 200; ++q) {
+            std::size_t from = index(random), to = index(random);
+            if (from > to)
+                std::swap(from, to);
+            ++to;
+            std::size_t low = from, high = from; // first occurrences, as a scan finds them
+            for (std::size_t i = from; i < to; ++i) {
+                low = points[i].y() < points[low].y() ? i : low;
+                high = points[i].y() > points[high].y() ? i : high;
+            }
+            const XYPlotExtrema::Extremes e = extrema.query(points, from, to);
+            QCOMPARE(e.low, low);
+            QCOMPARE(e.high, high);
+        }
+    }
+    QVERIFY(extrema.allFinite());
+    extrema.extend(points = {{0, 0}, {1, std::numeric_limits<double>::quiet_NaN()}});
+    QCOMPARE(extrema.indexedCount(), std::size_t(2));
+    QVERIFY(!extrema.allFinite());
 }
 
 QTEST_MAIN(ColumnReductionTest)

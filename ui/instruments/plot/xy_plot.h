@@ -82,6 +82,9 @@ public:
     void paintPlot(QPainter& painter);
     const std::vector<QPointF>& shownPoints(int channel) const { return scene_.shownPoints(channel); }
 
+    // Data to canvas pixels and back, as last painted.
+    XYPlotMapping mapping() const { return renderer_.mapping(); }
+
     XYPlotToolBar* toolBar() const { return toolBar_; }
     XYPlotCanvas* canvas() const { return canvas_; }
     int zoomHistoryDepth() const { return navigator_.historyDepth(); }

@@ -12,7 +12,11 @@
 //
 // The reduction is brought up to date lazily: new points are folded into the
 // last run or start new ones; a new X range, a new width or a cleared channel
-// starts it over. NaN and infinite points are skipped.
+// starts it over. Starting over for new columns on a trace sorted by X costs
+// per column, not per point (see XYPlotExtrema). NaN and infinite points are
+// skipped.
+
+#include "xy_plot_extrema.h"
 
 #include <QPointF>
 
@@ -35,8 +39,9 @@ public:
     void setMapping(double xMin, double xMax, int columns);
 
     // Folds in the points not yet seen. `key` identifies the point set: when it
-    // differs from the last call, or the set got shorter, the reduction restarts.
-    void sync(const std::vector<QPointF>& points, std::uint64_t key);
+    // differs from the last call, or the set got shorter, the reduction
+    // restarts. `sortedByX` promises that no X is below the one before it.
+    void sync(const std::vector<QPointF>& points, std::uint64_t key, bool sortedByX = false);
 
     void invalidate() { valid_ = false; }
     const std::vector<XYPlotColumnRun>& runs() const { return runs_; }
@@ -52,7 +57,8 @@ public:
     }
 
 private:
-    void fold(const QPointF& p);
+    void fold(const std::vector<QPointF>& points);
+    void rebuildFromExtrema(const std::vector<QPointF>& points);
 
     double xMin_ = 0.0;
     double xMax_ = 1.0;
@@ -62,4 +68,5 @@ private:
     std::size_t folded_ = 0;
     bool valid_ = false;
     std::vector<XYPlotColumnRun> runs_;
+    XYPlotExtrema extrema_;
 };

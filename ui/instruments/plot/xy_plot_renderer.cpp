@@ -54,12 +54,12 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool cosmetic) {
     for (int i = 0; i < scene_.channelCount(); ++i) {
         XYPlotColumnReduction& reduction = reductions_[std::size_t(i)];
         reduction.setMapping(map.xMin, map.xMax, layout_.data.width());
-        reduction.sync(scene_.shownPoints(i), scene_.shownKey(i));
-        vertices_.clear();
-        appendTraceVertices(reduction.runs(), map, vertices_);
+        reduction.sync(scene_.shownPoints(i), scene_.shownKey(i), scene_.shownSortedByX(i));
         QPen pen(scene_.channel(i).colour(), 1);
         pen.setCosmetic(cosmetic);
         painter.setPen(pen);
+        vertices_.clear();
+        appendTraceVertices(reduction.runs(), map, vertices_, cosmetic);
         if (vertices_.size() == 1)
             painter.drawPoint(vertices_.first());
         else

@@ -3,10 +3,18 @@
 #include "xy_plot_layout.h"
 #include "xy_plot_mapping.h"
 #include "xy_plot_scene.h"
+#include "xy_plot_text_cache.h"
 
 #include <QPainter>
 
 namespace {
+
+void drawText(QPainter& p, XYPlotTextCache* cache, const QRect& box, int flags, const QString& text) {
+    if (cache)
+        cache->draw(p, box, flags, text);
+    else
+        p.drawText(box, flags, text);
+}
 
 void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMapping& map) {
     const QRect& area = layout.data;
@@ -33,8 +41,8 @@ void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMappi
     }
 }
 
-void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout,
-                const XYPlotMapping& map) {
+void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, const XYPlotMapping& map,
+                XYPlotTextCache* cache) {
     const QRect& area = layout.data;
     p.setFont(scene.fonts().label);
     p.setPen(XYPlotPalette::text);
@@ -43,25 +51,25 @@ void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
     for (std::size_t i = 0; i < layout.xTicks.values.size(); ++i) {
         const int px = int(map.toPixelX(layout.xTicks.values[i]));
         const QRect box(px - 100, area.bottom() + 2 + tick, 200, height);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, layout.xLabels.value(int(i)));
+        drawText(p, cache, box, Qt::AlignHCenter | Qt::AlignTop, layout.xLabels.value(int(i)));
     }
     for (std::size_t i = 0; i < layout.yTicks.values.size(); ++i) {
         const int py = int(map.toPixelY(layout.yTicks.values[i]));
         const QRect box(0, py - height / 2, area.left() - tick - 3, height);
-        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, layout.yLabels.value(int(i)));
+        drawText(p, cache, box, Qt::AlignRight | Qt::AlignVCenter, layout.yLabels.value(int(i)));
     }
 }
 
-void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout) {
+void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, XYPlotTextCache* cache) {
     p.setPen(XYPlotPalette::text);
     if (!layout.title.isEmpty()) {
         p.setFont(scene.fonts().title);
         const QRect over(layout.data.left(), layout.title.top(), layout.data.width(), layout.title.height());
-        p.drawText(over, Qt::AlignCenter, scene.title());
+        drawText(p, cache, over, Qt::AlignCenter, scene.title());
     }
     p.setFont(scene.fonts().axisTitle);
     if (!layout.xAxisTitle.isEmpty())
-        p.drawText(layout.xAxisTitle, Qt::AlignCenter, scene.xAxis().title());
+        drawText(p, cache, layout.xAxisTitle, Qt::AlignCenter, scene.xAxis().title());
     if (!layout.yAxisTitle.isEmpty()) {
         const QRect& r = layout.yAxisTitle;
         p.save();
@@ -72,7 +80,7 @@ void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
     }
 }
 
-void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout) {
+void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, XYPlotTextCache* cache) {
     const QRect& box = layout.legend;
     p.setPen(QPen(XYPlotPalette::frame, 1));
     p.setBrush(XYPlotPalette::dataArea);
@@ -88,26 +96,34 @@ void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
         p.drawLine(QPointF(box.left() + 5, middle), QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
         p.setPen(XYPlotPalette::text);
         const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(), lineHeight);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
+        drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
     }
 }
 
 } // namespace
 
-void XYPlotStaticLayer::draw(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size) {
+void XYPlotStaticLayer::draw(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
+                             XYPlotTextCache* cache) {
     p.save();
-    p.fillRect(QRect(QPoint(0, 0), size), XYPlotPalette::background);
-    p.fillRect(layout.data, XYPlotPalette::dataArea);
+    // Each pixel filled once: the face around the data area, then the area.
+    const QRect all(QPoint(0, 0), size);
+    const QRect& d = layout.data;
+    for (const QRect& band : {QRect(all.left(), all.top(), all.width(), d.top()),
+                              QRect(all.left(), d.bottom() + 1, all.width(), all.bottom() - d.bottom()),
+                              QRect(all.left(), d.top(), d.left(), d.height()),
+                              QRect(d.right() + 1, d.top(), all.right() - d.right(), d.height())})
+        p.fillRect(band, XYPlotPalette::background);
+    p.fillRect(d, XYPlotPalette::dataArea);
     const XYPlotAxis& x = scene.xAxis();
     const XYPlotAxis& y = scene.yAxis();
     if (XYPlotAxis::isUsableRange(x.min(), x.max()) && XYPlotAxis::isUsableRange(y.min(), y.max())) {
         const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max());
         drawGridAndTicks(p, layout, map);
         p.setRenderHint(QPainter::TextAntialiasing);
-        drawLabels(p, scene, layout, map);
+        drawLabels(p, scene, layout, map, cache);
     }
-    drawTitles(p, scene, layout);
-    drawLegend(p, scene, layout);
+    drawTitles(p, scene, layout, cache);
+    drawLegend(p, scene, layout, cache);
     p.restore();
 }
 
@@ -118,5 +134,5 @@ void XYPlotStaticLayer::rebuild(const XYPlotScene& scene, const XYPlotLayout& la
         pixmap_ = QPixmap(pixels);
     pixmap_.setDevicePixelRatio(pixelRatio);
     QPainter painter(&pixmap_);
-    draw(painter, scene, layout, size);
+    draw(painter, scene, layout, size, &texts_);
 }

@@ -6,6 +6,8 @@
 // ranges, the size or the look change; drawn straight onto the painter for
 // vector output (SVG, PDF, printing).
 
+#include "xy_plot_text_cache.h"
+
 #include <QColor>
 #include <QPixmap>
 
@@ -23,11 +25,15 @@ struct XYPlotPalette {
 
 class XYPlotStaticLayer {
 public:
-    static void draw(QPainter& painter, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size);
+    // Texts come from `cache` when given (on screen), are laid out afresh
+    // otherwise (files, printers).
+    static void draw(QPainter& painter, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
+                     XYPlotTextCache* cache = nullptr);
 
     void rebuild(const XYPlotScene& scene, const XYPlotLayout& layout, QSize size, qreal pixelRatio);
     const QPixmap& pixmap() const { return pixmap_; }
 
 private:
     QPixmap pixmap_;
+    XYPlotTextCache texts_;
 };

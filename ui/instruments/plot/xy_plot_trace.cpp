@@ -9,16 +9,15 @@ void addVertex(QPolygonF& vertices, const QPointF& p) {
 
 } // namespace
 
-void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
-                         QPolygonF& vertices) {
+void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map, QPolygonF& vertices,
+                         bool shortest) {
     for (const XYPlotColumnRun& run : runs) {
         addVertex(vertices, map.toPixel(run.first));
         if (run.count == 1)
             continue;
-        const QPointF& early = run.lowBeforeHigh ? run.low : run.high;
-        const QPointF& late = run.lowBeforeHigh ? run.high : run.low;
-        addVertex(vertices, map.toPixel(early));
-        addVertex(vertices, map.toPixel(late));
+        const bool lowFirst = shortest ? run.first.y() < run.last.y() : run.lowBeforeHigh;
+        addVertex(vertices, map.toPixel(lowFirst ? run.low : run.high));
+        addVertex(vertices, map.toPixel(lowFirst ? run.high : run.low));
         addVertex(vertices, map.toPixel(run.last));
     }
 }

@@ -1,13 +1,20 @@
 #pragma once
 
 // Turns a reduced trace into the vertices of one polyline: a run of a single
-// point gives one vertex, a longer run its first point, its extremes in the
-// order they came, and its last point, without repeating a vertex.
+// point gives one vertex, a longer run its first point, its two extremes and
+// its last point, without repeating a vertex.
+//
+// The extremes come in the order they arrived, which is what a file or a
+// printer should get. On screen every vertex of a run falls into the same
+// pixel column, so any order lights the same pixels; there `shortest` picks
+// the order that draws the least line (towards the low end first when the run
+// ends higher than it starts), which spares the rasteriser up to half the
+// pixels of a dense trace.
 
 #include "xy_plot_column_reduction.h"
 #include "xy_plot_mapping.h"
 
 #include <QPolygonF>
 
-void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
-                         QPolygonF& vertices);
+void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map, QPolygonF& vertices,
+                         bool shortest = false);

@@ -1,0 +1,132 @@
+// What the two plots cost ten times a second. The time plot grows by 1,136
+// points a tick up to about 51,000, and its X range grows with it, so each
+// tick's repaint lays out the axes again and reduces every point anew; the
+// spectrum is cleared and refilled with 13,999 points, its ranges settled.
+// Paints go through the canvas's own paintEvent into an image the size of the
+// panel's plot area.
+
+#include <benchmark/benchmark.h>
+
+#include "plot_samples.h"
+#include "xy_plot_canvas.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+struct PanelPlot {
+    std::unique_ptr<XYPlot> plot = std::make_unique<XYPlot>();
+    QImage image;
+
+    PanelPlot(void (*setUp)(XYPlot&), int points, bool spectrumLike) {
+        setUp(*plot);
+        plot->show();
+        fill(points, spectrumLike);
+        image = QImage(plot->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        paint();
+    }
+
+    // X from 0 (or 1 for the spectrum) upwards, Y a held-sample trace or lobes.
+    void fill(int points, bool spectrumLike) {
+        XYPlotChannel& channel = plot->channel(0);
+        channel.clear();
+        for (int i = 0; i < points; ++i) {
+            const double x = spectrumLike ? i + 1 : i;
+            const double y = spectrumLike ? 0.5 + 0.3 * std::sin(x / 500.0) * std::cos(x / 37.0)
+                                          : ((i % 142) < 113 ? std::sin(i / 142 * 1.7) * 0.6 : 0.0);
+            channel.addXY(x, y);
+        }
+    }
+
+    void paint() {
+        plot->canvas()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+};
+
+// The repaint after a tick that grew the time plot: the X range is new.
+void BM_PlotPaint(benchmark::State& state) {
+    PanelPlot time(plot_samples::setUpTimePlot, int(state.range(0)), false);
+    const double last = state.range(0) - 1.0;
+    int i = 0;
+    for (auto _ : state) {
+        time.plot->xAxis().setRange(0, last + (++i & 1));
+        time.paint();
+    }
+}
+BENCHMARK(BM_PlotPaint)->Arg(1136)->Arg(10000)->Arg(13999)->Arg(25000)->Arg(51120)->Unit(benchmark::kMicrosecond);
+
+// A repaint with nothing new (an expose, the cursor moving): blit and trace.
+void BM_PlotRepaintUnchanged(benchmark::State& state) {
+    PanelPlot time(plot_samples::setUpTimePlot, int(state.range(0)), false);
+    for (auto _ : state)
+        time.paint();
+}
+BENCHMARK(BM_PlotRepaintUnchanged)->Arg(1136)->Arg(51120)->Unit(benchmark::kMicrosecond);
+
+// The spectrum plot's repaint after a tick: the points were all replaced,
+// the ranges stayed. Only the paint is timed; the refill is BM_SpectrumTick.
+void BM_SpectrumPaint(benchmark::State& state) {
+    PanelPlot spectrum(plot_samples::setUpSpectrumPlot, int(state.range(0)), true);
+    const std::vector<QPointF> points = spectrum.plot->channel(0).points();
+    for (auto _ : state) {
+        XYPlotChannel& channel = spectrum.plot->channel(0);
+        channel.clear();
+        for (const QPointF& p : points)
+            channel.addXY(p.x(), p.y());
+        const auto start = std::chrono::steady_clock::now();
+        spectrum.paint();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_SpectrumPaint)->Arg(1136)->Arg(13999)->Arg(51120)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One tick of the time trace through the core's interface: 1,136 points,
+// and the Clear that restarts the trace every 44 ticks.
+void BM_TimeTick(benchmark::State& state) {
+    PanelPlot time(plot_samples::setUpTimePlot, 0, false);
+    cofdm::IPlotChannel& channel = time.plot->channel(0);
+    int traceX = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1136; ++i, ++traceX)
+            channel.AddXY(traceX, (i % 142) < 113 ? 0.25 : 0.0);
+        if (traceX > 50000) {
+            channel.Clear();
+            traceX = 0;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1136);
+}
+BENCHMARK(BM_TimeTick)->Unit(benchmark::kMicrosecond);
+
+// One tick of the spectrum: Clear, then 13,999 points.
+void BM_SpectrumTick(benchmark::State& state) {
+    PanelPlot spectrum(plot_samples::setUpSpectrumPlot, 0, true);
+    cofdm::IPlotChannel& channel = spectrum.plot->channel(0);
+    for (auto _ : state) {
+        channel.Clear();
+        for (int f = 1; f < 14000; ++f)
+            channel.AddXY(f, 0.5);
+    }
+    state.SetItemsProcessed(state.iterations() * 13999);
+}
+BENCHMARK(BM_SpectrumTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    plot_samples::loadFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

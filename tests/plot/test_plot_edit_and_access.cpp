@@ -1,0 +1,145 @@
+// The edit dialog (driven through its fields, without exec) and what
+// assistive technology reads from the plot.
+
+#include "plot_samples.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QLineEdit* field(XYPlotEditDialog& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QPushButton* okButton(XYPlotEditDialog& dialog) {
+    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+}
+
+} // namespace
+
+class PlotEditAndAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void dialogIsFrenchAndShowsCurrentSettings();
+    void appliesTypedTitleAndRanges();
+    void refusesRangesThatAreNotRanges_data();
+    void refusesRangesThatAreNotRanges();
+    void readsCommaDecimalsInFrenchLocale();
+    void accessibleTextAndValue();
+    void accessibleInterfaceCarriesTheCount();
+};
+
+void PlotEditAndAccessTest::dialogIsFrenchAndShowsCurrentSettings() {
+    XYPlot plot;
+    plot_samples::setUpSpectrumPlot(plot);
+    XYPlotEditDialog dialog;
+    dialog.setSettings(plot.settings());
+
+    QStringList labels;
+    auto* form = dialog.findChild<QFormLayout*>();
+    for (int row = 0; row < form->rowCount(); ++row)
+        if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole))
+            labels << qobject_cast<QLabel*>(item->widget())->text();
+    QCOMPARE(labels, (QStringList{"Titre", "X min", "X max", "Y min", "Y max"}));
+    QCOMPARE(okButton(dialog)->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+
+    QCOMPARE(field(dialog, "title")->text(), QStringLiteral("spectre"));
+    QCOMPARE(field(dialog, "xMin")->text(), QStringLiteral("0"));
+    QCOMPARE(field(dialog, "xMax")->text(), QStringLiteral("14000"));
+    QCOMPARE(field(dialog, "yMax")->text(), QStringLiteral("1"));
+}
+
+void PlotEditAndAccessTest::appliesTypedTitleAndRanges() {
+    XYPlot plot;
+    plot_samples::setUpTimePlot(plot);
+    XYPlotEditDialog dialog;
+    dialog.setSettings(plot.settings());
+    field(dialog, "title")->setText(QStringLiteral("Signal zoomé"));
+    field(dialog, "xMin")->setText(QStringLiteral("100"));
+    field(dialog, "xMax")->setText(QStringLiteral("250.5"));
+    field(dialog, "yMin")->setText(QStringLiteral("-0.3"));
+    field(dialog, "yMax")->setText(QStringLiteral("1e-1"));
+    QVERIFY(okButton(dialog)->isEnabled());
+
+    const std::optional<XYPlotSettings> chosen = dialog.settings();
+    QVERIFY(chosen);
+    QVERIFY(plot.applySettings(*chosen));
+    QCOMPARE(plot.title(), QStringLiteral("Signal zoomé"));
+    QCOMPARE(plot.xAxis().min(), 100.0);
+    QCOMPARE(plot.xAxis().max(), 250.5);
+    QCOMPARE(plot.yAxis().min(), -0.3);
+    QCOMPARE(plot.yAxis().max(), 0.1);
+    QVERIFY(!plot.xAxis().isTracking()); // a manual view, like a zoom
+    plot.zoomOut();
+    QCOMPARE(plot.xAxis().max(), 100.0); // and it went into the history
+}
+
+void PlotEditAndAccessTest::refusesRangesThatAreNotRanges_data() {
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::newRow("reversed") << "20" << "10";
+    QTest::newRow("empty width") << "5" << "5";
+    QTest::newRow("not a number") << "abc" << "10";
+    QTest::newRow("empty") << "" << "10";
+    QTest::newRow("infinite") << "0" << "inf";
+}
+
+void PlotEditAndAccessTest::refusesRangesThatAreNotRanges() {
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    XYPlotEditDialog dialog;
+    dialog.setSettings({QStringLiteral("t"), {0, 100, 0, 1}});
+    QVERIFY(okButton(dialog)->isEnabled());
+    field(dialog, "xMin")->setText(xMin);
+    field(dialog, "xMax")->setText(xMax);
+    QVERIFY(!dialog.settings());
+    QVERIFY(!okButton(dialog)->isEnabled());
+}
+
+void PlotEditAndAccessTest::readsCommaDecimalsInFrenchLocale() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    XYPlotEditDialog dialog;
+    dialog.setSettings({QStringLiteral("t"), {0, 0.5, 0, 1}});
+    QCOMPARE(field(dialog, "xMax")->text(), QStringLiteral("0,5"));
+    field(dialog, "yMax")->setText(QStringLiteral("1,25"));
+    QCOMPARE(dialog.settings()->ranges.yMax, 1.25);
+    QLocale::setDefault(QLocale::c());
+}
+
+void PlotEditAndAccessTest::accessibleTextAndValue() {
+    XYPlot plot;
+    plot_samples::setUpTimePlot(plot);
+    QCOMPARE(plot.accessibleText(), QStringLiteral("Signal COFDM : 0 point"));
+    std::mt19937 random(2);
+    plot_samples::appendTimeTick(plot.channel(0), 0, random);
+    QCOMPARE(plot.accessibleText(), QStringLiteral("Signal COFDM : 1136 points"));
+    QCOMPARE(plot.accessibleValue(), 1136.0);
+}
+
+void PlotEditAndAccessTest::accessibleInterfaceCarriesTheCount() {
+    installInstrumentAccessibility();
+    XYPlot plot;
+    plot.setObjectName(QStringLiteral("iXYPlot1"));
+    plot_samples::setUpSpectrumPlot(plot);
+    std::mt19937 random(2);
+    plot_samples::appendSpectrum(plot.channel(0), random);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&plot);
+    QVERIFY(access);
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("iXYPlot1"));
+    QCOMPARE(access->text(QAccessible::Description), QStringLiteral("spectre : 13999 points"));
+    QVERIFY(access->valueInterface());
+    QCOMPARE(access->valueInterface()->currentValue().toDouble(), 13999.0);
+}
+
+QTEST_MAIN(PlotEditAndAccessTest)
+#include "test_plot_edit_and_access.moc"
