@@ -59,7 +59,13 @@ void BM_PlotPaint(benchmark::State& state) {
         time.paint();
     }
 }
-BENCHMARK(BM_PlotPaint)->Arg(1136)->Arg(10000)->Arg(13999)->Arg(25000)->Arg(51120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlotPaint)
+    ->Arg(1136)
+    ->Arg(10000)
+    ->Arg(13999)
+    ->Arg(25000)
+    ->Arg(51120)
+    ->Unit(benchmark::kMicrosecond);
 
 // A repaint with nothing new (an expose, the cursor moving): blit and trace.
 void BM_PlotRepaintUnchanged(benchmark::State& state) {
@@ -81,10 +87,16 @@ void BM_SpectrumPaint(benchmark::State& state) {
             channel.addXY(p.x(), p.y());
         const auto start = std::chrono::steady_clock::now();
         spectrum.paint();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_SpectrumPaint)->Arg(1136)->Arg(13999)->Arg(51120)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpectrumPaint)
+    ->Arg(1136)
+    ->Arg(13999)
+    ->Arg(51120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One tick of the time trace through the core's interface: 1,136 points,
 // and the Clear that restarts the trace every 44 ticks.
@@ -124,8 +136,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plot_samples::loadFonts();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

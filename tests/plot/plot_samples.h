@@ -18,7 +18,8 @@ namespace plot_samples {
 
 // The panel's label font ships with wine in a folder fontconfig does not search.
 inline void loadFonts() {
-    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    for (const char* path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QLatin1String(path)))
             QFontDatabase::addApplicationFont(QLatin1String(path));
 }

@@ -46,9 +46,11 @@ void AxisTrackingTest::tracksSequence_data() {
     QTest::newRow("first Y above ignored") << Y << 1.0 << Values{5} << 0.0 << 1.0;
     QTest::newRow("first Y below ignored") << Y << 1.0 << Values{-5} << 0.0 << 1.0;
     QTest::newRow("second Y grows") << Y << 1.0 << Values{5, 3} << 0.0 << 3.0;
-    QTest::newRow("growth keeps the minimum") << X << 100.0 << Values{0, 150, 120, 90} << 0.0 << 150.0;
+    QTest::newRow("growth keeps the minimum")
+        << X << 100.0 << Values{0, 150, 120, 90} << 0.0 << 150.0;
     QTest::newRow("slide down keeps the width") << Y << 1.0 << Values{0, 2, -0.5} << -0.5 << 1.5;
-    QTest::newRow("slide down after first X slide") << X << 100.0 << Values{500, 450} << 450.0 << 550.0;
+    QTest::newRow("slide down after first X slide")
+        << X << 100.0 << Values{500, 450} << 450.0 << 550.0;
     QTest::newRow("time plot, one tick") << X << 100.0 << Values{0, 1, 2, 1135} << 0.0 << 1135.0;
     QTest::newRow("spectrum X") << X << 14000.0 << Values{1, 2, 13999} << 0.0 << 14000.0;
     QTest::newRow("NaN and infinities are not tracked")
@@ -124,7 +126,8 @@ void AxisTrackingTest::placesRoundTicks_data() {
     QTest::addColumn<double>("max");
     QTest::addColumn<int>("maxCount");
     QTest::addColumn<Values>("ticks");
-    QTest::newRow("time plot") << 0.0 << 51119.0 << 6 << Values{0, 10000, 20000, 30000, 40000, 50000};
+    QTest::newRow("time plot") << 0.0 << 51119.0 << 6
+                               << Values{0, 10000, 20000, 30000, 40000, 50000};
     QTest::newRow("spectrum") << 0.0 << 14000.0 << 3 << Values{0, 5000, 10000};
     QTest::newRow("signed, fine step") << -0.72 << 0.7 << 5 << Values{-0.5, 0, 0.5};
     QTest::newRow("tenths land on round values") << 0.0 << 0.3 << 3 << Values{0, 0.1, 0.2, 0.3};

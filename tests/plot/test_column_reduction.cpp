@@ -13,16 +13,15 @@
 namespace {
 
 // Coarse Y values repeat, so ties between equal extremes get exercised.
-std::vector<QPointF> randomTrace(std::mt19937& random, int count, bool sortedX, double xMin, double xMax,
-                                 bool coarseY = false) {
+std::vector<QPointF> randomTrace(std::mt19937& random, int count, bool sortedX, double xMin,
+                                 double xMax, bool coarseY = false) {
     std::uniform_real_distribution<double> x(xMin, xMax), fineY(-1.0, 1.0);
     std::uniform_int_distribution<int> coarse(-3, 3);
     const auto y = [&](std::mt19937& r) { return coarseY ? coarse(r) / 3.0 : fineY(r); };
     std::vector<double> xs(static_cast<std::size_t>(count));
     for (double& v : xs)
         v = x(random);
-    if (sortedX)
-        std::sort(xs.begin(), xs.end());
+    if (sortedX) std::sort(xs.begin(), xs.end());
     std::vector<QPointF> points;
     for (double v : xs)
         points.emplace_back(v, y(random));
@@ -36,7 +35,8 @@ struct Column {
 };
 
 // Straight from the definition: group by column, keep first/min/max/last.
-std::map<int, Column> bruteForce(const std::vector<QPointF>& points, double xMin, double xMax, int columns) {
+std::map<int, Column> bruteForce(const std::vector<QPointF>& points, double xMin, double xMax,
+                                 int columns) {
     std::map<int, Column> result;
     const double scale = (columns - 1) / (xMax - xMin);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -86,11 +86,15 @@ void ColumnReductionTest::matchesBruteForceOnSortedData_data() {
     QTest::addColumn<bool>("sortedHint"); // lets the reduction use its extrema index
     for (bool hint : {false, true}) {
         const char* how = hint ? "indexed" : "scanned";
-        QTest::addRow("time plot, dense, %s", how) << 51120 << 447 << 0.0 << 51119.0 << false << hint;
+        QTest::addRow("time plot, dense, %s", how)
+            << 51120 << 447 << 0.0 << 51119.0 << false << hint;
         QTest::addRow("spectrum, %s", how) << 13999 << 393 << 0.0 << 14000.0 << false << hint;
-        QTest::addRow("repeated Y values, %s", how) << 20000 << 300 << 0.0 << 1000.0 << true << hint;
-        QTest::addRow("sparse, fewer points than columns, %s", how) << 50 << 400 << 0.0 << 100.0 << false << hint;
-        QTest::addRow("zoomed, points on both sides, %s", how) << 5000 << 300 << 400.0 << 600.0 << false << hint;
+        QTest::addRow("repeated Y values, %s", how)
+            << 20000 << 300 << 0.0 << 1000.0 << true << hint;
+        QTest::addRow("sparse, fewer points than columns, %s", how)
+            << 50 << 400 << 0.0 << 100.0 << false << hint;
+        QTest::addRow("zoomed, points on both sides, %s", how)
+            << 5000 << 300 << 400.0 << 600.0 << false << hint;
         QTest::addRow("one point, %s", how) << 1 << 300 << 0.0 << 1000.0 << false << hint;
     }
 }
@@ -103,7 +107,8 @@ void ColumnReductionTest::matchesBruteForceOnSortedData() {
     QFETCH(bool, coarseY);
     QFETCH(bool, sortedHint);
     std::mt19937 random(count);
-    const std::vector<QPointF> points = randomTrace(random, count, true, 0.0, std::max(xMax, 1000.0), coarseY);
+    const std::vector<QPointF> points =
+        randomTrace(random, count, true, 0.0, std::max(xMax, 1000.0), coarseY);
 
     XYPlotColumnReduction reduction;
     reduction.setMapping(xMin, xMax, columns);
@@ -136,10 +141,11 @@ void ColumnReductionTest::incrementalEqualsRebuild() {
             std::uniform_int_distribution<int> chunk(1, 1500);
             double xMax = 20000.0;
             for (int round = 0; growing.size() < all.size(); ++round) {
-                const std::size_t next = std::min(all.size(), growing.size() + std::size_t(chunk(random)));
-                growing.insert(growing.end(), all.begin() + qsizetype(growing.size()), all.begin() + qsizetype(next));
-                if (growRange && round % 2 == 1)
-                    xMax += 100.0;
+                const std::size_t next =
+                    std::min(all.size(), growing.size() + std::size_t(chunk(random)));
+                growing.insert(growing.end(), all.begin() + qsizetype(growing.size()),
+                               all.begin() + qsizetype(next));
+                if (growRange && round % 2 == 1) xMax += 100.0;
                 incremental.setMapping(0.0, xMax, 450);
                 incremental.sync(growing, 7, sorted);
             }
@@ -221,16 +227,15 @@ void ColumnReductionTest::extremaOfAnyStretchMatchScan() {
     XYPlotExtrema extrema;
     std::uniform_int_distribution<int> grow(0, 3000);
     for (int round = 0; round < 12; ++round) {
-        const std::vector<QPointF> more = randomTrace(random, grow(random), true, 0, 1, round % 2 == 0);
+        const std::vector<QPointF> more =
+            randomTrace(random, grow(random), true, 0, 1, round % 2 == 0);
         points.insert(points.end(), more.begin(), more.end());
         extrema.extend(points);
-        if (points.empty())
-            continue;
+        if (points.empty()) continue;
         std::uniform_int_distribution<std::size_t> index(0, points.size() - 1);
         for (int q = 0; q < 200; ++q) {
             std::size_t from = index(random), to = index(random);
-            if (from > to)
-                std::swap(from, to);
+            if (from > to) std::swap(from, to);
             ++to;
             std::size_t low = from, high = from; // first occurrences, as a scan finds them
             for (std::size_t i = from; i < to; ++i) {

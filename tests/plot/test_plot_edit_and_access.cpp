@@ -51,7 +51,8 @@ void PlotEditAndAccessTest::dialogIsFrenchAndShowsCurrentSettings() {
             labels << qobject_cast<QLabel*>(item->widget())->text();
     QCOMPARE(labels, (QStringList{"Titre", "X min", "X max", "Y min", "Y max"}));
     QCOMPARE(okButton(dialog)->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(),
+             QStringLiteral("Annuler"));
 
     QCOMPARE(field(dialog, "title")->text(), QStringLiteral("spectre"));
     QCOMPARE(field(dialog, "xMin")->text(), QStringLiteral("0"));
@@ -87,11 +88,16 @@ void PlotEditAndAccessTest::appliesTypedTitleAndRanges() {
 void PlotEditAndAccessTest::refusesRangesThatAreNotRanges_data() {
     QTest::addColumn<QString>("xMin");
     QTest::addColumn<QString>("xMax");
-    QTest::newRow("reversed") << "20" << "10";
-    QTest::newRow("empty width") << "5" << "5";
-    QTest::newRow("not a number") << "abc" << "10";
-    QTest::newRow("empty") << "" << "10";
-    QTest::newRow("infinite") << "0" << "inf";
+    QTest::newRow("reversed") << "20"
+                              << "10";
+    QTest::newRow("empty width") << "5"
+                                 << "5";
+    QTest::newRow("not a number") << "abc"
+                                  << "10";
+    QTest::newRow("empty") << ""
+                           << "10";
+    QTest::newRow("infinite") << "0"
+                              << "inf";
 }
 
 void PlotEditAndAccessTest::refusesRangesThatAreNotRanges() {

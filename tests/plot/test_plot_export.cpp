@@ -91,7 +91,9 @@ void PlotExportTest::savesEachFormatBySuffix() {
     QCOMPARE(lines[13999].split(';')[0], QByteArray("13999"));
 
     for (const char* suffix : {"png", "svg", "pdf"})
-        QVERIFY2(saveXYPlot(*plot_, dir_.filePath(QStringLiteral("spectre.") + QLatin1String(suffix))), suffix);
+        QVERIFY2(
+            saveXYPlot(*plot_, dir_.filePath(QStringLiteral("spectre.") + QLatin1String(suffix))),
+            suffix);
 }
 
 void PlotExportTest::pngIsThePlotAsShown() {

@@ -16,7 +16,9 @@ struct Range {
     double xMin, xMax, yMin, yMax;
 };
 
-Range rangeOf(XYPlot& plot) { return {plot.xAxis().min(), plot.xAxis().max(), plot.yAxis().min(), plot.yAxis().max()}; }
+Range rangeOf(XYPlot& plot) {
+    return {plot.xAxis().min(), plot.xAxis().max(), plot.yAxis().min(), plot.yAxis().max()};
+}
 
 void appendRamp(XYPlotChannel& channel, int from, int to) {
     for (int x = from; x <= to; ++x)
@@ -58,17 +60,18 @@ void PlotNavigationTest::init() {
 }
 
 void PlotNavigationTest::toolbarHasElevenFrenchButtons() {
-    const QStringList expected{QStringLiteral("Reprendre"),
-                               QStringLiteral("Pause"),
-                               QStringLiteral("Mode axes (glisser pour déplacer, molette pour zoomer)"),
-                               QStringLiteral("Zoom avant"),
-                               QStringLiteral("Zoom arrière"),
-                               QStringLiteral("Zoom rectangle"),
-                               QStringLiteral("Curseur"),
-                               QStringLiteral("Modifier…"),
-                               QStringLiteral("Copier l'image"),
-                               QStringLiteral("Enregistrer…"),
-                               QStringLiteral("Imprimer…")};
+    const QStringList expected{
+        QStringLiteral("Reprendre"),
+        QStringLiteral("Pause"),
+        QStringLiteral("Mode axes (glisser pour déplacer, molette pour zoomer)"),
+        QStringLiteral("Zoom avant"),
+        QStringLiteral("Zoom arrière"),
+        QStringLiteral("Zoom rectangle"),
+        QStringLiteral("Curseur"),
+        QStringLiteral("Modifier…"),
+        QStringLiteral("Copier l'image"),
+        QStringLiteral("Enregistrer…"),
+        QStringLiteral("Imprimer…")};
     QStringList tips;
     for (QAction* action : plot_->toolBar()->actions())
         if (!action->isSeparator()) {
@@ -182,8 +185,8 @@ void PlotNavigationTest::wheelInAxesModeZoomsAboutPointer() {
     const QPoint at = map.toPixel({300, 0.5}).toPoint();
     const QPointF under = map.toData(QPointF(at));
     const auto wheel = [&] {
-        QWheelEvent event(at, plot_->canvas()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, plot_->canvas()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(plot_->canvas(), &event);
     };
     wheel(); // no mode: the wheel leaves the plot alone
@@ -254,8 +257,10 @@ void PlotNavigationTest::nearestPointInX_data() {
     QTest::newRow("sorted, between") << ramp << true << 14.0 << QPointF(10, 1);
     QTest::newRow("sorted, before the first") << ramp << true << -5.0 << QPointF(0, 0);
     QTest::newRow("sorted, after the last") << ramp << true << 99.0 << QPointF(30, 3);
-    QTest::newRow("unsorted") << Points{{30, 3}, {0, 0}, {18, 2}, {10, 1}} << false << 16.0 << QPointF(18, 2);
-    QTest::newRow("NaN Y skipped") << Points{{0, 0}, {10, nan}, {20, 2}} << true << 11.0 << QPointF(20, 2);
+    QTest::newRow("unsorted") << Points{{30, 3}, {0, 0}, {18, 2}, {10, 1}} << false << 16.0
+                              << QPointF(18, 2);
+    QTest::newRow("NaN Y skipped")
+        << Points{{0, 0}, {10, nan}, {20, 2}} << true << 11.0 << QPointF(20, 2);
 }
 
 void PlotNavigationTest::nearestPointInX() {

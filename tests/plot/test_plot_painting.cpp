@@ -9,9 +9,15 @@
 
 namespace {
 
-bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
-bool isGreen(QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; }
-bool isBlack(QColor c) { return c.red() == 0 && c.green() == 0 && c.blue() == 0; }
+bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+bool isGreen(QColor c) {
+    return c.green() > 100 && c.red() < 60 && c.blue() < 60;
+}
+bool isBlack(QColor c) {
+    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
+}
 
 QPoint pixelOf(const XYPlot& plot, QPointF dataPoint) {
     const QPointF p = plot.mapping().toPixel(dataPoint);

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
-    : QWidget(parent), toolBar_(new XYPlotToolBar(this)), canvas_(new XYPlotCanvas(scene_, renderer_, this)),
+    : QWidget(parent), toolBar_(new XYPlotToolBar(this)),
+      canvas_(new XYPlotCanvas(scene_, renderer_, this)),
       mouse_(new XYPlotMouseHandler(*canvas_, navigator_, renderer_)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,12 +54,11 @@ void XYPlot::connectToolBar() {
     // mode follows the buttons as they end up.
     const auto followButtons = [this, bar] {
         using Mode = XYPlotMouseHandler::Mode;
-        const Mode mode = bar->axesMode()->isChecked() ? Mode::Axes
+        const Mode mode = bar->axesMode()->isChecked()  ? Mode::Axes
                           : bar->zoomBox()->isChecked() ? Mode::ZoomBox
                           : bar->cursor()->isChecked()  ? Mode::Cursor
                                                         : Mode::None;
-        if (mode != mouse_->mode())
-            mouse_->setMode(mode);
+        if (mode != mouse_->mode()) mouse_->setMode(mode);
     };
     for (QAction* a : {bar->axesMode(), bar->zoomBox(), bar->cursor()})
         connect(a, &QAction::toggled, this, followButtons);
@@ -71,7 +71,9 @@ int XYPlot::addChannel(const QString& name, QColor colour) {
     return scene_.channelCount() - 1;
 }
 
-void XYPlot::setChannelName(int index, const QString& name) { scene_.channel(index).setName(name); }
+void XYPlot::setChannelName(int index, const QString& name) {
+    scene_.channel(index).setName(name);
+}
 
 void XYPlot::setTitle(const QString& title) {
     scene_.setTitle(title);
@@ -100,8 +102,7 @@ void XYPlot::setLabelFont(const QFont& font) {
 }
 
 void XYPlot::pause() {
-    if (isPaused())
-        return;
+    if (isPaused()) return;
     scene_.freeze();
     navigator_.show(navigator_.current()); // hold the ranges where they are
     refreshActions();
@@ -132,19 +133,19 @@ void XYPlot::setMouseMode(XYPlotMouseHandler::Mode mode) {
     toolBar_->cursor()->setChecked(mode == Mode::Cursor);
 }
 
-XYPlotSettings XYPlot::settings() const { return {scene_.title(), navigator_.current()}; }
+XYPlotSettings XYPlot::settings() const {
+    return {scene_.title(), navigator_.current()};
+}
 
 bool XYPlot::applySettings(const XYPlotSettings& settings) {
-    if (!navigator_.applyRanges(settings.ranges))
-        return false;
+    if (!navigator_.applyRanges(settings.ranges)) return false;
     setTitle(settings.title);
     refreshActions();
     return true;
 }
 
 QSize XYPlot::plotSize() const {
-    if (!isVisible() && layout())
-        layout()->activate();
+    if (!isVisible() && layout()) layout()->activate();
     return canvas_->size();
 }
 
@@ -158,15 +159,20 @@ QImage XYPlot::toImage() {
     return image;
 }
 
-void XYPlot::paintPlot(QPainter& painter) { renderer_.paintForExport(painter, plotSize()); }
+void XYPlot::paintPlot(QPainter& painter) {
+    renderer_.paintForExport(painter, plotSize());
+}
 
 QString XYPlot::accessibleText() const {
     const int n = scene_.channel(0).count();
-    const QString points = n > 1 ? QStringLiteral("%1 points").arg(n) : QStringLiteral("%1 point").arg(n);
+    const QString points =
+        n > 1 ? QStringLiteral("%1 points").arg(n) : QStringLiteral("%1 point").arg(n);
     return scene_.title().isEmpty() ? points : scene_.title() + QStringLiteral(" : ") + points;
 }
 
-double XYPlot::accessibleValue() const { return scene_.channel(0).count(); }
+double XYPlot::accessibleValue() const {
+    return scene_.channel(0).count();
+}
 
 void XYPlot::channelPointAdded(double x, double y) {
     scene_.xAxis().track(x);
@@ -174,7 +180,9 @@ void XYPlot::channelPointAdded(double x, double y) {
     dataChanged();
 }
 
-void XYPlot::channelCleared() { dataChanged(); }
+void XYPlot::channelCleared() {
+    dataChanged();
+}
 
 void XYPlot::channelAppearanceChanged() {
     scene_.touch();
@@ -182,8 +190,7 @@ void XYPlot::channelAppearanceChanged() {
 }
 
 void XYPlot::dataChanged() {
-    if (!scene_.isFrozen())
-        canvas_->requestRepaint();
+    if (!scene_.isFrozen()) canvas_->requestRepaint();
     if (!announcePending_ && QAccessible::isActive()) {
         announcePending_ = true;
         QMetaObject::invokeMethod(this, &XYPlot::announcePointCount, Qt::QueuedConnection);

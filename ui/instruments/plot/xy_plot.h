@@ -80,7 +80,9 @@ public:
     QSize plotSize() const;
     QImage toImage();
     void paintPlot(QPainter& painter);
-    const std::vector<QPointF>& shownPoints(int channel) const { return scene_.shownPoints(channel); }
+    const std::vector<QPointF>& shownPoints(int channel) const {
+        return scene_.shownPoints(channel);
+    }
 
     // Data to canvas pixels and back, as last painted.
     XYPlotMapping mapping() const { return renderer_.mapping(); }

@@ -7,31 +7,26 @@ XYPlotAxis::XYPlotAxis(Kind kind, double span)
     : kind_(kind), span_(span), trackedMax_(span), viewMax_(span) {}
 
 void XYPlotAxis::setTitle(const QString& title) {
-    if (title == title_)
-        return;
+    if (title == title_) return;
     title_ = title;
     notify();
 }
 
 void XYPlotAxis::setTitleVisible(bool visible) {
-    if (visible == titleVisible_)
-        return;
+    if (visible == titleVisible_) return;
     titleVisible_ = visible;
     notify();
 }
 
 void XYPlotAxis::setSpan(double span) {
-    if (!(span > 0.0) || !std::isfinite(span))
-        return;
+    if (!(span > 0.0) || !std::isfinite(span)) return;
     span_ = span;
-    if (!seenValue_ || trackedMax_ - trackedMin_ < span)
-        trackedMax_ = trackedMin_ + span;
+    if (!seenValue_ || trackedMax_ - trackedMin_ < span) trackedMax_ = trackedMin_ + span;
     notify();
 }
 
 bool XYPlotAxis::isUsableRange(double min, double max) {
-    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
-        return false;
+    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max)) return false;
     const double width = max - min;
     // Below this width neighbouring pixels map to the same double and the
     // labels can no longer tell ticks apart.
@@ -41,8 +36,7 @@ bool XYPlotAxis::isUsableRange(double min, double max) {
 }
 
 bool XYPlotAxis::setRange(double min, double max) {
-    if (!isUsableRange(min, max))
-        return false;
+    if (!isUsableRange(min, max)) return false;
     viewMin_ = min;
     viewMax_ = max;
     tracking_ = false;
@@ -51,8 +45,7 @@ bool XYPlotAxis::setRange(double min, double max) {
 }
 
 void XYPlotAxis::resumeTracking() {
-    if (tracking_)
-        return;
+    if (tracking_) return;
     tracking_ = true;
     notify();
 }

@@ -58,18 +58,14 @@ public:
     // Called for every value the channel receives; cheap and inline because a
     // tick feeds it some 15,000 values.
     void track(double v) {
-        if (!std::isfinite(v))
-            return;
+        if (!std::isfinite(v)) return;
         if (!seenValue_) {
             seenValue_ = true;
-            if (kind_ == Kind::X && (v < trackedMin_ || v > trackedMax_))
-                slideTo(v);
+            if (kind_ == Kind::X && (v < trackedMin_ || v > trackedMax_)) slideTo(v);
             return;
         }
-        if (v > trackedMax_)
-            trackedMax_ = v;
-        if (v < trackedMin_)
-            slideTo(v);
+        if (v > trackedMax_) trackedMax_ = v;
+        if (v < trackedMin_) slideTo(v);
     }
     bool hasSeenValue() const { return seenValue_; }
 
@@ -86,8 +82,7 @@ private:
         trackedMax_ = v + width;
     }
     void notify() const {
-        if (changed_)
-            changed_();
+        if (changed_) changed_();
     }
 
     Kind kind_;

@@ -15,8 +15,7 @@ XYPlotCanvas::XYPlotCanvas(const XYPlotScene& scene, XYPlotRenderer& renderer, Q
 }
 
 void XYPlotCanvas::setCursorPosition(std::optional<QPoint> position) {
-    if (position == cursorPosition_)
-        return;
+    if (position == cursorPosition_) return;
     cursorPosition_ = position;
     update();
 }
@@ -25,13 +24,11 @@ std::optional<QPointF> XYPlotCanvas::cursorPoint() const {
     if (!cursorPosition_ || scene_.channelCount() == 0 || !renderer_.hasUsableRanges())
         return std::nullopt;
     const XYPlotMapping map = renderer_.mapping();
-    if (!map.area.contains(*cursorPosition_))
-        return std::nullopt;
+    if (!map.area.contains(*cursorPosition_)) return std::nullopt;
     const std::optional<QPointF> nearest = XYPlotCursor::nearestInX(
         scene_.shownPoints(0), scene_.shownSortedByX(0), map.toDataX(cursorPosition_->x()));
     // A point outside the shown ranges would put the crosshair off the area.
-    if (!nearest || !QRectF(map.area).contains(map.toPixel(*nearest)))
-        return std::nullopt;
+    if (!nearest || !QRectF(map.area).contains(map.toPixel(*nearest))) return std::nullopt;
     return nearest;
 }
 

@@ -5,18 +5,15 @@ void XYPlotChannel::clear() {
     points_.clear();
     sortedByX_ = true;
     ++generation_;
-    if (observer_)
-        observer_->channelCleared();
+    if (observer_) observer_->channelCleared();
 }
 
 void XYPlotChannel::setName(const QString& name) {
     name_ = name;
-    if (observer_)
-        observer_->channelAppearanceChanged();
+    if (observer_) observer_->channelAppearanceChanged();
 }
 
 void XYPlotChannel::setColour(QColor colour) {
     colour_ = colour;
-    if (observer_)
-        observer_->channelAppearanceChanged();
+    if (observer_) observer_->channelAppearanceChanged();
 }

@@ -34,11 +34,9 @@ public:
         : name_(name), colour_(colour) {}
 
     void addXY(double x, double y) {
-        if (!points_.empty() && !(x >= points_.back().x()))
-            sortedByX_ = false;
+        if (!points_.empty() && !(x >= points_.back().x())) sortedByX_ = false;
         points_.emplace_back(x, y);
-        if (observer_)
-            observer_->channelPointAdded(x, y);
+        if (observer_) observer_->channelPointAdded(x, y);
     }
     void clear();
     int count() const { return int(points_.size()); }

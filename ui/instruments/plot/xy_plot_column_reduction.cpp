@@ -5,8 +5,7 @@
 
 void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns) {
     columns = std::max(1, columns);
-    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_)
-        return;
+    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_) return;
     xMin_ = xMin;
     xMax_ = xMax;
     columns_ = columns;
@@ -14,7 +13,8 @@ void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns) {
     valid_ = false;
 }
 
-void XYPlotColumnReduction::sync(const std::vector<QPointF>& points, std::uint64_t key, bool sortedByX) {
+void XYPlotColumnReduction::sync(const std::vector<QPointF>& points, std::uint64_t key,
+                                 bool sortedByX) {
     // A new point set is folded in one pass, which is all it needs while the
     // columns stay (the spectrum, refilled every tick). The extrema index is
     // built once the columns move (the growing time trace) and then kept up
@@ -58,11 +58,12 @@ void XYPlotColumnReduction::rebuildFromExtrema(const std::vector<QPointF>& point
         }
         const auto begin = points.begin();
         const std::size_t end = std::size_t(
-            std::partition_point(begin + qsizetype(known), begin + qsizetype(std::min(probe, n)), inColumn(column)) -
+            std::partition_point(begin + qsizetype(known), begin + qsizetype(std::min(probe, n)),
+                                 inColumn(column)) -
             begin);
         const XYPlotExtrema::Extremes e = extrema_.query(points, i, end);
-        runs_.push_back({column, int(end - i), points[i], points[e.low], points[e.high], points[end - 1],
-                         e.low <= e.high});
+        runs_.push_back({column, int(end - i), points[i], points[e.low], points[e.high],
+                         points[end - 1], e.low <= e.high});
         i = end;
     }
     folded_ = n;

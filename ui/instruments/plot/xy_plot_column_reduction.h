@@ -49,10 +49,8 @@ public:
 
     int columnOf(double x) const {
         const double position = 0.5 + (x - xMin_) * scale_;
-        if (!(position >= 0.0))
-            return -1;
-        if (position >= columns_)
-            return columns_;
+        if (!(position >= 0.0)) return -1;
+        if (position >= columns_) return columns_;
         return int(position);
     }
 

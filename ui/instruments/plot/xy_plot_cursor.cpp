@@ -8,14 +8,15 @@
 
 namespace {
 
-bool isFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool isFinite(const QPointF& p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 } // namespace
 
 std::optional<QPointF> XYPlotCursor::nearestInX(const std::vector<QPointF>& points, bool sortedByX,
                                                 double x) {
-    if (!std::isfinite(x))
-        return std::nullopt;
+    if (!std::isfinite(x)) return std::nullopt;
     std::optional<QPointF> best;
     double bestDistance = 0.0;
     const auto consider = [&](const QPointF& p) {
@@ -33,8 +34,7 @@ std::optional<QPointF> XYPlotCursor::nearestInX(const std::vector<QPointF>& poin
             consider(*it);
         for (auto it = after; it != points.begin() && after - it < 8;)
             consider(*--it);
-        if (best)
-            return best;
+        if (best) return best;
     }
     for (const QPointF& p : points)
         consider(p);
@@ -48,7 +48,8 @@ QString XYPlotCursor::label(const QPointF& point) {
         .arg(locale.toString(point.x(), 'g', 6), locale.toString(point.y(), 'g', 4));
 }
 
-void XYPlotCursor::draw(QPainter& p, const XYPlotMapping& map, const QPointF& point, const QFont& font) {
+void XYPlotCursor::draw(QPainter& p, const XYPlotMapping& map, const QPointF& point,
+                        const QFont& font) {
     const QRect& area = map.area;
     const QPointF at = map.toPixel(point);
     p.save();
@@ -67,10 +68,8 @@ void XYPlotCursor::draw(QPainter& p, const XYPlotMapping& map, const QPointF& po
     QRect box = p.fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
     box.moveTopLeft(QPoint(int(at.x()) + 8, int(at.y()) - box.height() - 6));
     // Keep the label inside the area, on the other side of the point if needed.
-    if (box.right() > area.right())
-        box.moveRight(int(at.x()) - 8);
-    if (box.top() < area.top())
-        box.moveTop(int(at.y()) + 8);
+    if (box.right() > area.right()) box.moveRight(int(at.x()) - 8);
+    if (box.top() < area.top()) box.moveTop(int(at.y()) + 8);
     p.fillRect(box, QColor(0, 0, 0, 200));
     p.setPen(QColor(255, 255, 160));
     p.drawRect(box.adjusted(0, 0, -1, -1));

@@ -16,9 +16,11 @@ class QPainter;
 struct XYPlotCursor {
     // Bisection when the points are sorted by X, a scan otherwise. NaN points
     // are never chosen.
-    static std::optional<QPointF> nearestInX(const std::vector<QPointF>& points, bool sortedByX, double x);
+    static std::optional<QPointF> nearestInX(const std::vector<QPointF>& points, bool sortedByX,
+                                             double x);
 
     static QString label(const QPointF& point);
 
-    static void draw(QPainter& painter, const XYPlotMapping& map, const QPointF& point, const QFont& font);
+    static void draw(QPainter& painter, const XYPlotMapping& map, const QPointF& point,
+                     const QFont& font);
 };

@@ -13,34 +13,36 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-void XYPlot::copyToClipboard() { QGuiApplication::clipboard()->setImage(toImage()); }
+void XYPlot::copyToClipboard() {
+    QGuiApplication::clipboard()->setImage(toImage());
+}
 
 void XYPlot::editWithDialog() {
     XYPlotEditDialog dialog(this);
     dialog.setSettings(settings());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const std::optional<XYPlotSettings> chosen = dialog.settings())
-        applySettings(*chosen);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const std::optional<XYPlotSettings> chosen = dialog.settings()) applySettings(*chosen);
 }
 
 void XYPlot::saveWithDialog() {
-    const QString filters = QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf);;"
-                                           "Points CSV (*.csv)");
+    const QString filters =
+        QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf);;"
+                       "Points CSV (*.csv)");
     QString filter;
     const QString base = title().isEmpty() ? QStringLiteral("trace") : title();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"), base + QStringLiteral(".png"),
-                                                filters, &filter);
-    if (path.isEmpty())
-        return;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"),
+                                                base + QStringLiteral(".png"), filters, &filter);
+    if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) {
         // No suffix typed: take the one of the chosen type, "(*.svg)" gives ".svg".
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter);
         path += m.hasMatch() ? m.captured(1) : QStringLiteral(".png");
     }
     if (!saveXYPlot(*this, path))
-        QMessageBox::warning(this, QStringLiteral("Enregistrer"),
-                             QStringLiteral("Impossible d'enregistrer le tracé dans « %1 ».").arg(path));
+        QMessageBox::warning(
+            this, QStringLiteral("Enregistrer"),
+            QStringLiteral("Impossible d'enregistrer le tracé dans « %1 ».").arg(path));
 }
 
 void XYPlot::printWithDialog() {
@@ -48,6 +50,5 @@ void XYPlot::printWithDialog() {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimer le tracé"));
-    if (dialog.exec() == QDialog::Accepted)
-        printXYPlot(*this, printer);
+    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer);
 }

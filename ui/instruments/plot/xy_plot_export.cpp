@@ -37,12 +37,13 @@ bool writeXYPlotCsv(const std::vector<QPointF>& points, QIODevice& device) {
 
 bool saveXYPlotCsv(XYPlot& plot, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     return writeXYPlotCsv(plot.shownPoints(0), file) && file.commit();
 }
 
-bool saveXYPlotPng(XYPlot& plot, const QString& path) { return plot.toImage().save(path, "PNG"); }
+bool saveXYPlotPng(XYPlot& plot, const QString& path) {
+    return plot.toImage().save(path, "PNG");
+}
 
 bool saveXYPlotSvg(XYPlot& plot, const QString& path) {
     const QSize size = plot.plotSize();
@@ -52,8 +53,7 @@ bool saveXYPlotSvg(XYPlot& plot, const QString& path) {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(plot.title());
     QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
+    if (!painter.begin(&svg)) return false;
     plot.paintPlot(painter);
     return painter.end();
 }
@@ -66,29 +66,23 @@ bool saveXYPlotPdf(XYPlot& plot, const QString& path) {
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(72); // one plot pixel per point
     QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
+    if (!painter.begin(&pdf)) return false;
     plot.paintPlot(painter);
     return painter.end();
 }
 
 bool saveXYPlot(XYPlot& plot, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return saveXYPlotPng(plot, path);
-    if (suffix == QLatin1String("svg"))
-        return saveXYPlotSvg(plot, path);
-    if (suffix == QLatin1String("pdf"))
-        return saveXYPlotPdf(plot, path);
-    if (suffix == QLatin1String("csv"))
-        return saveXYPlotCsv(plot, path);
+    if (suffix == QLatin1String("png")) return saveXYPlotPng(plot, path);
+    if (suffix == QLatin1String("svg")) return saveXYPlotSvg(plot, path);
+    if (suffix == QLatin1String("pdf")) return saveXYPlotPdf(plot, path);
+    if (suffix == QLatin1String("csv")) return saveXYPlotCsv(plot, path);
     return false;
 }
 
 void printXYPlot(XYPlot& plot, QPrinter& printer) {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
+    if (!painter.begin(&printer)) return;
     const QSizeF size = plot.plotSize();
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(page.width() / size.width(), page.height() / size.height());

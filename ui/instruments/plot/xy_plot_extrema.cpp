@@ -12,17 +12,14 @@ void XYPlotExtrema::extend(const std::vector<QPointF>& points) {
     if (points.size() < indexed_) // a shorter trace is a new one
         reset();
     for (std::size_t i = indexed_; i < points.size(); ++i)
-        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
-            allFinite_ = false;
+        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y())) allFinite_ = false;
     indexed_ = points.size();
 
     // Complete blocks, level by level, each from the level below.
     for (std::size_t level = 0;; ++level) {
         const std::size_t below = level == 0 ? indexed_ : levels_[level - 1].size();
-        if (below < kFan)
-            break;
-        if (levels_.size() <= level)
-            levels_.emplace_back();
+        if (below < kFan) break;
+        if (levels_.size() <= level) levels_.emplace_back();
         std::vector<Node>& nodes = levels_[level];
         while ((nodes.size() + 1) * kFan <= below) {
             const std::size_t first = nodes.size() * kFan;

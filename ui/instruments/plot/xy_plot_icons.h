@@ -5,6 +5,18 @@
 
 #include <QIcon>
 
-enum class XYPlotIcon { Resume, Pause, AxesMode, ZoomIn, ZoomOut, ZoomBox, Cursor, Edit, Copy, Save, Print };
+enum class XYPlotIcon {
+    Resume,
+    Pause,
+    AxesMode,
+    ZoomIn,
+    ZoomOut,
+    ZoomBox,
+    Cursor,
+    Edit,
+    Copy,
+    Save,
+    Print
+};
 
 QIcon xyPlotIcon(XYPlotIcon icon);

@@ -43,19 +43,18 @@ XYPlotLayout XYPlotLayout::compute(const XYPlotScene& scene, QSize size) {
 
     const int axisTitleHeight = axisMetrics.height();
     int bottom = size.height() - m - kTickLength - 1 - labelMetrics.height();
-    if (x.isTitleVisible())
-        bottom -= axisTitleHeight;
+    if (x.isTitleVisible()) bottom -= axisTitleHeight;
     const int dataHeight = std::max(2, bottom - top);
     layout.yTicks = XYPlotTicks::place(y.min(), y.max(), std::max(2, dataHeight / 30));
     layout.yLabels = labelsFor(layout.yTicks);
 
     int left = m + widest(labelMetrics, layout.yLabels) + kTickLength + 3;
-    if (y.isTitleVisible())
-        left += axisTitleHeight + 2;
+    if (y.isTitleVisible()) left += axisTitleHeight + 2;
 
     int legendWidth = 0;
     for (int i = 0; i < scene.channelCount(); ++i)
-        legendWidth = std::max(legendWidth, labelMetrics.horizontalAdvance(scene.channel(i).name()));
+        legendWidth =
+            std::max(legendWidth, labelMetrics.horizontalAdvance(scene.channel(i).name()));
     legendWidth += kLegendSample + 3 * 5;
     const int legendHeight = scene.channelCount() * (labelMetrics.height() + 2) + 8;
     const int right = size.width() - m - legendWidth - m;
@@ -68,12 +67,14 @@ XYPlotLayout XYPlotLayout::compute(const XYPlotScene& scene, QSize size) {
         std::max({labelMetrics.horizontalAdvance(XYPlotTicks::significant(x.min(), 3)),
                   labelMetrics.horizontalAdvance(XYPlotTicks::significant(x.max(), 3)),
                   labelMetrics.horizontalAdvance(QStringLiteral("0.000"))});
-    layout.xTicks = XYPlotTicks::place(x.min(), x.max(), std::max(2, layout.data.width() / (labelWidth + 24)));
+    layout.xTicks =
+        XYPlotTicks::place(x.min(), x.max(), std::max(2, layout.data.width() / (labelWidth + 24)));
     layout.xLabels = labelsFor(layout.xTicks);
 
     const int labelsBottom = layout.data.bottom() + 1 + kTickLength + 1 + labelMetrics.height();
     if (x.isTitleVisible())
-        layout.xAxisTitle = QRect(layout.data.left(), labelsBottom, layout.data.width(), axisTitleHeight);
+        layout.xAxisTitle =
+            QRect(layout.data.left(), labelsBottom, layout.data.width(), axisTitleHeight);
     if (y.isTitleVisible())
         layout.yAxisTitle = QRect(m, layout.data.top(), axisTitleHeight, layout.data.height());
     return layout;

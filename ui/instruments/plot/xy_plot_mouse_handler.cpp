@@ -24,33 +24,44 @@ void XYPlotMouseHandler::setMode(Mode mode) {
     canvas_.setMouseTracking(mode == Mode::Cursor);
     canvas_.setCursorPosition(std::nullopt);
     switch (mode) {
-    case Mode::Axes: canvas_.setCursor(Qt::OpenHandCursor); break;
+    case Mode::Axes:
+        canvas_.setCursor(Qt::OpenHandCursor);
+        break;
     case Mode::ZoomBox:
-    case Mode::Cursor: canvas_.setCursor(Qt::CrossCursor); break;
-    case Mode::None: canvas_.unsetCursor(); break;
+    case Mode::Cursor:
+        canvas_.setCursor(Qt::CrossCursor);
+        break;
+    case Mode::None:
+        canvas_.unsetCursor();
+        break;
     }
 }
 
 bool XYPlotMouseHandler::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: press(static_cast<QMouseEvent*>(event)); break;
-    case QEvent::MouseMove: move(static_cast<QMouseEvent*>(event)); break;
-    case QEvent::MouseButtonRelease: release(static_cast<QMouseEvent*>(event)); break;
-    case QEvent::Wheel: return wheel(static_cast<QWheelEvent*>(event));
-    case QEvent::Leave:
-        if (mode_ == Mode::Cursor)
-            canvas_.setCursorPosition(std::nullopt);
+    case QEvent::MouseButtonPress:
+        press(static_cast<QMouseEvent*>(event));
         break;
-    default: break;
+    case QEvent::MouseMove:
+        move(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        release(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::Wheel:
+        return wheel(static_cast<QWheelEvent*>(event));
+    case QEvent::Leave:
+        if (mode_ == Mode::Cursor) canvas_.setCursorPosition(std::nullopt);
+        break;
+    default:
+        break;
     }
     return false;
 }
 
 void XYPlotMouseHandler::press(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !renderer_.hasUsableRanges())
-        return;
-    if (!renderer_.layout().data.contains(event->position().toPoint()))
-        return;
+    if (event->button() != Qt::LeftButton || !renderer_.hasUsableRanges()) return;
+    if (!renderer_.layout().data.contains(event->position().toPoint())) return;
     pressedAt_ = event->position().toPoint();
     lastPointer_ = event->position();
     if (mode_ == Mode::Axes) {
@@ -68,8 +79,7 @@ void XYPlotMouseHandler::move(QMouseEvent* event) {
         canvas_.setCursorPosition(event->position().toPoint());
         return;
     }
-    if (!dragging_)
-        return;
+    if (!dragging_) return;
     if (mode_ == Mode::Axes) {
         const XYPlotMapping map = renderer_.mapping();
         const QPointF from = map.toData(lastPointer_), to = map.toData(event->position());
@@ -82,8 +92,7 @@ void XYPlotMouseHandler::move(QMouseEvent* event) {
 }
 
 void XYPlotMouseHandler::release(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !dragging_)
-        return;
+    if (event->button() != Qt::LeftButton || !dragging_) return;
     dragging_ = false;
     if (mode_ == Mode::Axes) {
         canvas_.setCursor(Qt::OpenHandCursor);
@@ -92,20 +101,18 @@ void XYPlotMouseHandler::release(QMouseEvent* event) {
     band_->hide();
     const QRect box = QRect(pressedAt_, event->position().toPoint()).normalized();
     // A click or a slip of the hand is not a zoom.
-    if (box.width() < 4 || box.height() < 4)
-        return;
+    if (box.width() < 4 || box.height() < 4) return;
     const XYPlotMapping map = renderer_.mapping();
     const QRect inside = box.intersected(map.area);
-    if (navigator_.zoomTo(QRectF(map.toData(QPointF(inside.topLeft())), map.toData(QPointF(inside.bottomRight())))))
+    if (navigator_.zoomTo(QRectF(map.toData(QPointF(inside.topLeft())),
+                                 map.toData(QPointF(inside.bottomRight())))))
         emit viewChangedByHand();
 }
 
 bool XYPlotMouseHandler::wheel(QWheelEvent* event) {
-    if (mode_ != Mode::Axes || !renderer_.hasUsableRanges())
-        return false;
+    if (mode_ != Mode::Axes || !renderer_.hasUsableRanges()) return false;
     const double notches = event->angleDelta().y() / 120.0;
-    if (notches == 0.0)
-        return false;
+    if (notches == 0.0) return false;
     const QPointF at = renderer_.mapping().toData(event->position());
     navigator_.zoomAbout(at, std::pow(kWheelZoomPerNotch, notches));
     event->accept();

@@ -24,7 +24,8 @@ class XYPlotMouseHandler : public QObject {
 public:
     enum class Mode { None, Axes, ZoomBox, Cursor };
 
-    XYPlotMouseHandler(XYPlotCanvas& canvas, XYPlotNavigator& navigator, const XYPlotRenderer& renderer);
+    XYPlotMouseHandler(XYPlotCanvas& canvas, XYPlotNavigator& navigator,
+                       const XYPlotRenderer& renderer);
 
     Mode mode() const { return mode_; }
     void setMode(Mode mode);

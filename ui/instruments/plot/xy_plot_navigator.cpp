@@ -2,10 +2,13 @@
 
 #include "xy_plot_axis.h"
 
-XYPlotView XYPlotNavigator::current() const { return {x_.min(), x_.max(), y_.min(), y_.max()}; }
+XYPlotView XYPlotNavigator::current() const {
+    return {x_.min(), x_.max(), y_.min(), y_.max()};
+}
 
 bool XYPlotNavigator::show(const XYPlotView& view) {
-    if (!XYPlotAxis::isUsableRange(view.xMin, view.xMax) || !XYPlotAxis::isUsableRange(view.yMin, view.yMax))
+    if (!XYPlotAxis::isUsableRange(view.xMin, view.xMax) ||
+        !XYPlotAxis::isUsableRange(view.yMin, view.yMax))
         return false;
     x_.setRange(view.xMin, view.xMax);
     y_.setRange(view.yMin, view.yMax);
@@ -14,8 +17,7 @@ bool XYPlotNavigator::show(const XYPlotView& view) {
 
 bool XYPlotNavigator::push(const XYPlotView& next) {
     const XYPlotView before = current();
-    if (!show(next))
-        return false;
+    if (!show(next)) return false;
     history_.push_back(before);
     return true;
 }
@@ -49,14 +51,18 @@ bool XYPlotNavigator::zoomTo(const QRectF& box) {
     return push({r.left(), r.right(), r.top(), r.bottom()});
 }
 
-bool XYPlotNavigator::applyRanges(const XYPlotView& view) { return push(view); }
+bool XYPlotNavigator::applyRanges(const XYPlotView& view) {
+    return push(view);
+}
 
 void XYPlotNavigator::panBy(double dx, double dy) {
     const XYPlotView v = current();
     show({v.xMin + dx, v.xMax + dx, v.yMin + dy, v.yMax + dy});
 }
 
-void XYPlotNavigator::zoomAbout(const QPointF& p, double factor) { scaleAbout(p.x(), p.y(), factor); }
+void XYPlotNavigator::zoomAbout(const QPointF& p, double factor) {
+    scaleAbout(p.x(), p.y(), factor);
+}
 
 void XYPlotNavigator::resume() {
     history_.clear();

@@ -44,8 +44,7 @@ void XYPlotRenderer::paintForExport(QPainter& painter, QSize size) {
 }
 
 void XYPlotRenderer::paintTraces(QPainter& painter, bool cosmetic) {
-    if (!hasUsableRanges())
-        return;
+    if (!hasUsableRanges()) return;
     const XYPlotMapping map = mapping();
     reductions_.resize(std::size_t(scene_.channelCount()));
     painter.save();

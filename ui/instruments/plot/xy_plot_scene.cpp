@@ -30,14 +30,14 @@ void XYPlotScene::setFonts(const XYPlotFonts& fonts) {
 
 XYPlotChannel& XYPlotScene::addChannel(const QString& name, QColor colour) {
     channels_.push_back(std::make_unique<XYPlotChannel>(name, colour));
-    if (frozen_)
-        frozenCopies_.push_back({});
+    if (frozen_) frozenCopies_.push_back({});
     touch();
     return *channels_.back();
 }
 
 const std::vector<QPointF>& XYPlotScene::shownPoints(int channel) const {
-    return frozen_ ? frozenCopies_.at(std::size_t(channel)).points : this->channel(channel).points();
+    return frozen_ ? frozenCopies_.at(std::size_t(channel)).points
+                   : this->channel(channel).points();
 }
 
 bool XYPlotScene::shownSortedByX(int channel) const {
@@ -52,8 +52,7 @@ std::uint64_t XYPlotScene::shownKey(int channel) const {
 }
 
 void XYPlotScene::freeze() {
-    if (frozen_)
-        return;
+    if (frozen_) return;
     frozenCopies_.clear();
     for (const auto& channel : channels_)
         frozenCopies_.push_back({channel->points(), channel->isSortedByX()});
@@ -62,8 +61,7 @@ void XYPlotScene::freeze() {
 }
 
 void XYPlotScene::unfreeze() {
-    if (!frozen_)
-        return;
+    if (!frozen_) return;
     frozenCopies_.clear();
     frozenCopies_.shrink_to_fit();
     frozen_ = false;

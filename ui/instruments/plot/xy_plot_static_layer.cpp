@@ -9,7 +9,8 @@
 
 namespace {
 
-void drawText(QPainter& p, XYPlotTextCache* cache, const QRect& box, int flags, const QString& text) {
+void drawText(QPainter& p, XYPlotTextCache* cache, const QRect& box, int flags,
+              const QString& text) {
     if (cache)
         cache->draw(p, box, flags, text);
     else
@@ -41,8 +42,8 @@ void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMappi
     }
 }
 
-void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, const XYPlotMapping& map,
-                XYPlotTextCache* cache) {
+void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout,
+                const XYPlotMapping& map, XYPlotTextCache* cache) {
     const QRect& area = layout.data;
     p.setFont(scene.fonts().label);
     p.setPen(XYPlotPalette::text);
@@ -60,11 +61,13 @@ void drawLabels(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
     }
 }
 
-void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, XYPlotTextCache* cache) {
+void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout,
+                XYPlotTextCache* cache) {
     p.setPen(XYPlotPalette::text);
     if (!layout.title.isEmpty()) {
         p.setFont(scene.fonts().title);
-        const QRect over(layout.data.left(), layout.title.top(), layout.data.width(), layout.title.height());
+        const QRect over(layout.data.left(), layout.title.top(), layout.data.width(),
+                         layout.title.height());
         drawText(p, cache, over, Qt::AlignCenter, scene.title());
     }
     p.setFont(scene.fonts().axisTitle);
@@ -80,7 +83,8 @@ void drawTitles(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
     }
 }
 
-void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, XYPlotTextCache* cache) {
+void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout,
+                XYPlotTextCache* cache) {
     const QRect& box = layout.legend;
     p.setPen(QPen(XYPlotPalette::frame, 1));
     p.setBrush(XYPlotPalette::dataArea);
@@ -93,30 +97,34 @@ void drawLegend(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layou
         const int top = box.top() + 4 + i * lineHeight;
         const double middle = top + lineHeight / 2.0;
         p.setPen(QPen(channel.colour(), 2));
-        p.drawLine(QPointF(box.left() + 5, middle), QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+        p.drawLine(QPointF(box.left() + 5, middle),
+                   QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
         p.setPen(XYPlotPalette::text);
-        const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(), lineHeight);
+        const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
+                         lineHeight);
         drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
     }
 }
 
 } // namespace
 
-void XYPlotStaticLayer::draw(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
-                             XYPlotTextCache* cache) {
+void XYPlotStaticLayer::draw(QPainter& p, const XYPlotScene& scene, const XYPlotLayout& layout,
+                             QSize size, XYPlotTextCache* cache) {
     p.save();
     // Each pixel filled once: the face around the data area, then the area.
     const QRect all(QPoint(0, 0), size);
     const QRect& d = layout.data;
-    for (const QRect& band : {QRect(all.left(), all.top(), all.width(), d.top()),
-                              QRect(all.left(), d.bottom() + 1, all.width(), all.bottom() - d.bottom()),
-                              QRect(all.left(), d.top(), d.left(), d.height()),
-                              QRect(d.right() + 1, d.top(), all.right() - d.right(), d.height())})
+    for (const QRect& band :
+         {QRect(all.left(), all.top(), all.width(), d.top()),
+          QRect(all.left(), d.bottom() + 1, all.width(), all.bottom() - d.bottom()),
+          QRect(all.left(), d.top(), d.left(), d.height()),
+          QRect(d.right() + 1, d.top(), all.right() - d.right(), d.height())})
         p.fillRect(band, XYPlotPalette::background);
     p.fillRect(d, XYPlotPalette::dataArea);
     const XYPlotAxis& x = scene.xAxis();
     const XYPlotAxis& y = scene.yAxis();
-    if (XYPlotAxis::isUsableRange(x.min(), x.max()) && XYPlotAxis::isUsableRange(y.min(), y.max())) {
+    if (XYPlotAxis::isUsableRange(x.min(), x.max()) &&
+        XYPlotAxis::isUsableRange(y.min(), y.max())) {
         const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max());
         drawGridAndTicks(p, layout, map);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -130,8 +138,7 @@ void XYPlotStaticLayer::draw(QPainter& p, const XYPlotScene& scene, const XYPlot
 void XYPlotStaticLayer::rebuild(const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
                                 qreal pixelRatio) {
     const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
-    if (pixmap_.size() != pixels)
-        pixmap_ = QPixmap(pixels);
+    if (pixmap_.size() != pixels) pixmap_ = QPixmap(pixels);
     pixmap_.setDevicePixelRatio(pixelRatio);
     QPainter painter(&pixmap_);
     draw(painter, scene, layout, size, &texts_);

@@ -27,10 +27,11 @@ class XYPlotStaticLayer {
 public:
     // Texts come from `cache` when given (on screen), are laid out afresh
     // otherwise (files, printers).
-    static void draw(QPainter& painter, const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
-                     XYPlotTextCache* cache = nullptr);
+    static void draw(QPainter& painter, const XYPlotScene& scene, const XYPlotLayout& layout,
+                     QSize size, XYPlotTextCache* cache = nullptr);
 
-    void rebuild(const XYPlotScene& scene, const XYPlotLayout& layout, QSize size, qreal pixelRatio);
+    void rebuild(const XYPlotScene& scene, const XYPlotLayout& layout, QSize size,
+                 qreal pixelRatio);
     const QPixmap& pixmap() const { return pixmap_; }
 
 private:

@@ -14,18 +14,17 @@ constexpr qsizetype kMostTexts = 256;
 } // namespace
 
 QStaticText& XYPlotTextCache::prepared(const QFont& font, const QString& text) {
-    auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const FontTexts& f) { return f.font == font; });
+    auto it = std::find_if(fonts_.begin(), fonts_.end(),
+                           [&](const FontTexts& f) { return f.font == font; });
     if (it == fonts_.end()) {
-        if (fonts_.size() >= 8)
-            fonts_.clear();
+        if (fonts_.size() >= 8) fonts_.clear();
         fonts_.push_back({font, {}});
         it = fonts_.end() - 1;
     }
     QHash<QString, QStaticText>& texts = it->texts;
     auto found = texts.find(text);
     if (found == texts.end()) {
-        if (texts.size() >= kMostTexts)
-            texts.clear();
+        if (texts.size() >= kMostTexts) texts.clear();
         QStaticText prepared(text);
         prepared.setTextFormat(Qt::PlainText);
         prepared.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -36,8 +35,7 @@ QStaticText& XYPlotTextCache::prepared(const QFont& font, const QString& text) {
 }
 
 void XYPlotTextCache::draw(QPainter& painter, const QRect& box, int flags, const QString& text) {
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     const QStaticText& prepared = this->prepared(painter.font(), text);
     const QSizeF size = prepared.size();
     double x = box.left(), y = box.top();

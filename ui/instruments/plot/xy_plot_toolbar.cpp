@@ -34,11 +34,13 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
     resume_ = addButton(this, XYPlotIcon::Resume, "resume", QStringLiteral("Reprendre"));
     pause_ = addButton(this, XYPlotIcon::Pause, "pause", QStringLiteral("Pause"), true);
     addSeparator();
-    axesMode_ = addButton(this, XYPlotIcon::AxesMode, "axesMode",
-                          QStringLiteral("Mode axes (glisser pour déplacer, molette pour zoomer)"), true);
+    axesMode_ =
+        addButton(this, XYPlotIcon::AxesMode, "axesMode",
+                  QStringLiteral("Mode axes (glisser pour déplacer, molette pour zoomer)"), true);
     zoomIn_ = addButton(this, XYPlotIcon::ZoomIn, "zoomIn", QStringLiteral("Zoom avant"));
     zoomOut_ = addButton(this, XYPlotIcon::ZoomOut, "zoomOut", QStringLiteral("Zoom arrière"));
-    zoomBox_ = addButton(this, XYPlotIcon::ZoomBox, "zoomBox", QStringLiteral("Zoom rectangle"), true);
+    zoomBox_ =
+        addButton(this, XYPlotIcon::ZoomBox, "zoomBox", QStringLiteral("Zoom rectangle"), true);
     cursor_ = addButton(this, XYPlotIcon::Cursor, "cursor", QStringLiteral("Curseur"), true);
     addSeparator();
     edit_ = addButton(this, XYPlotIcon::Edit, "edit", QStringLiteral("Modifier…"));

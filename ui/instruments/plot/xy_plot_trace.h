@@ -16,5 +16,5 @@
 
 #include <QPolygonF>
 
-void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map, QPolygonF& vertices,
-                         bool shortest = false);
+void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
+                         QPolygonF& vertices, bool shortest = false);
