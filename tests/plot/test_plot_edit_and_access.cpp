@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -36,6 +37,7 @@ private slots:
     void readsCommaDecimalsInFrenchLocale();
     void accessibleTextAndValue();
     void accessibleInterfaceCarriesTheCount();
+    void announcesTheCountOncePerBatch();
 };
 
 void PlotEditAndAccessTest::dialogIsFrenchAndShowsCurrentSettings() {
@@ -145,6 +147,21 @@ void PlotEditAndAccessTest::accessibleInterfaceCarriesTheCount() {
     QCOMPARE(access->text(QAccessible::Description), QStringLiteral("spectre : 13999 points"));
     QVERIFY(access->valueInterface());
     QCOMPARE(access->valueInterface()->currentValue().toDouble(), 13999.0);
+}
+
+void PlotEditAndAccessTest::announcesTheCountOncePerBatch() {
+    XYPlot plot;
+    plot_samples::setUpTimePlot(plot);
+    QSignalSpy announced(&plot, &XYPlot::pointCountChanged);
+    std::mt19937 random(4);
+    plot_samples::appendTimeTick(plot.channel(0), 0, random); // 1136 points, one tick
+    QCOMPARE(announced.count(), 0); // told after the tick, not 1136 times during it
+    QCoreApplication::processEvents();
+    plot.channel(0).Clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced[0][0].toInt(), 1136);
+    QCOMPARE(announced[1][0].toInt(), 0);
 }
 
 QTEST_MAIN(PlotEditAndAccessTest)

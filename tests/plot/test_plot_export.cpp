@@ -5,6 +5,7 @@
 #include "xy_plot_export.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
@@ -44,6 +45,9 @@ private slots:
     void svgDrawsTheTraceAsVectors();
     void pdfAndPrintWriteADocument();
     void refusesUnknownSuffixAndUnwritablePath();
+    void typedNameGetsTheChosenTypesSuffix_data();
+    void typedNameGetsTheChosenTypesSuffix();
+    void copyPutsThePictureOnTheClipboard();
 
 private:
     QTemporaryDir dir_;
@@ -146,6 +150,39 @@ void PlotExportTest::refusesUnknownSuffixAndUnwritablePath() {
     QVERIFY(!saveXYPlot(*plot_, dir_.filePath(QStringLiteral("image.bmpx"))));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("image.bmpx"))));
     QVERIFY(!saveXYPlot(*plot_, dir_.filePath(QStringLiteral("missing/folder/points.csv"))));
+}
+
+void PlotExportTest::typedNameGetsTheChosenTypesSuffix_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no suffix, SVG chosen") << "/tmp/trace"
+                                           << "Image SVG (*.svg)"
+                                           << "/tmp/trace.svg";
+    QTest::newRow("no suffix, CSV chosen") << "/tmp/trace"
+                                           << "Points CSV (*.csv)"
+                                           << "/tmp/trace.csv";
+    QTest::newRow("typed suffix wins") << "/tmp/trace.pdf"
+                                       << "Image PNG (*.png)"
+                                       << "/tmp/trace.pdf";
+    QTest::newRow("no filter") << "/tmp/trace"
+                               << ""
+                               << "/tmp/trace.png";
+}
+
+void PlotExportTest::typedNameGetsTheChosenTypesSuffix() {
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, path);
+    QCOMPARE(xyPlotSavePath(typed, filter), path);
+}
+
+void PlotExportTest::copyPutsThePictureOnTheClipboard() {
+    QGuiApplication::clipboard()->clear();
+    plot_->copyToClipboard();
+    const QImage image = QGuiApplication::clipboard()->image();
+    QCOMPARE(image.size(), plot_->plotSize());
+    QVERIFY(redPixels(image) > 300);
 }
 
 QTEST_MAIN(PlotExportTest)

@@ -3,7 +3,6 @@
 #include "xy_plot_canvas.h"
 #include "xy_plot_toolbar.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QLayout>
 #include <QPainter>
@@ -191,7 +190,7 @@ void XYPlot::channelAppearanceChanged() {
 
 void XYPlot::dataChanged() {
     if (!scene_.isFrozen()) canvas_->requestRepaint();
-    if (!announcePending_ && QAccessible::isActive()) {
+    if (!announcePending_) {
         announcePending_ = true;
         QMetaObject::invokeMethod(this, &XYPlot::announcePointCount, Qt::QueuedConnection);
     }
@@ -199,7 +198,9 @@ void XYPlot::dataChanged() {
 
 void XYPlot::announcePointCount() {
     announcePending_ = false;
-    notifyAccessibleValueChanged(this, accessibleValue());
+    const int count = scene_.channel(0).count();
+    emit pointCountChanged(count);
+    notifyAccessibleValueChanged(this, count);
 }
 
 void XYPlot::lookChanged() {

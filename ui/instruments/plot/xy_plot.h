@@ -97,6 +97,12 @@ public:
     QSize sizeHint() const override { return {577, 302}; }
     QSize minimumSizeHint() const override { return {200, 140}; }
 
+signals:
+    // The number of points in channel 0, once after each batch of changes
+    // (a tick's thousands of AddXY calls give one signal, when control
+    // returns to the event loop). Assistive technology hears it too.
+    void pointCountChanged(int count);
+
 private:
     void channelPointAdded(double x, double y) override;
     void channelCleared() override;

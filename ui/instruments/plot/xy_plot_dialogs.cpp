@@ -6,12 +6,10 @@
 
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 
 void XYPlot::copyToClipboard() {
     QGuiApplication::clipboard()->setImage(toImage());
@@ -30,15 +28,11 @@ void XYPlot::saveWithDialog() {
                        "Points CSV (*.csv)");
     QString filter;
     const QString base = title().isEmpty() ? QStringLiteral("trace") : title();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"),
-                                                base + QStringLiteral(".png"), filters, &filter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // No suffix typed: take the one of the chosen type, "(*.svg)" gives ".svg".
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(filter);
-        path += m.hasMatch() ? m.captured(1) : QStringLiteral(".png");
-    }
+    // No suffix in the proposed name: the type chosen in the dialog supplies it.
+    const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"),
+                                                       base, filters, &filter);
+    if (typed.isEmpty()) return;
+    const QString path = xyPlotSavePath(typed, filter);
     if (!saveXYPlot(*this, path))
         QMessageBox::warning(
             this, QStringLiteral("Enregistrer"),

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -78,6 +79,13 @@ bool saveXYPlot(XYPlot& plot, const QString& path) {
     if (suffix == QLatin1String("pdf")) return saveXYPlotPdf(plot, path);
     if (suffix == QLatin1String("csv")) return saveXYPlotCsv(plot, path);
     return false;
+}
+
+QString xyPlotSavePath(const QString& typed, const QString& chosenFilter) {
+    if (!QFileInfo(typed).suffix().isEmpty()) return typed;
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)"));
+    const QRegularExpressionMatch m = pattern.match(chosenFilter);
+    return typed + (m.hasMatch() ? m.captured(1) : QStringLiteral(".png"));
 }
 
 void printXYPlot(XYPlot& plot, QPrinter& printer) {

@@ -26,5 +26,9 @@ bool saveXYPlotPdf(XYPlot& plot, const QString& path);
 // Chooses the format by the file's suffix (png, svg, pdf, csv); false for others.
 bool saveXYPlot(XYPlot& plot, const QString& path);
 
+// The save dialog's answer as a file to write: a name typed without a suffix
+// gets the one of the chosen file type ("Image SVG (*.svg)" gives ".svg").
+QString xyPlotSavePath(const QString& typed, const QString& chosenFilter);
+
 // Scales the plot to fit the printer's page, keeping its proportions.
 void printXYPlot(XYPlot& plot, QPrinter& printer);
