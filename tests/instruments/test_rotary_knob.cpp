@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "rotary_knob.h"
@@ -226,6 +227,11 @@ private slots:
         QTest::newRow("halves that cancel") << 896.0 << QList<int>{60, -60, 60} << 896.0;
         QTest::newRow("clamped at the maximum") << 999.5 << QList<int>{120, 120} << 1000.0;
         QTest::newRow("clamped at the minimum") << 600.5 << QList<int>{-120, -120} << 600.0;
+        // A kept fraction plus a delta at the int limits must not wrap around.
+        QTest::newRow("fraction then the lowest delta")
+            << 896.0 << QList<int>{-15, std::numeric_limits<int>::min()} << 600.0;
+        QTest::newRow("fraction then the highest delta")
+            << 896.0 << QList<int>{15, std::numeric_limits<int>::max()} << 1000.0;
     }
     void wheel() {
         QFETCH(double, start);

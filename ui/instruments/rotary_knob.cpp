@@ -106,10 +106,13 @@ void RotaryKnob::mouseReleaseEvent(QMouseEvent* event) {
 void RotaryKnob::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     // High-resolution wheels send fractions of a notch; keep them until they add up.
-    wheelRemainder_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = wheelRemainder_ / kWheelNotch;
-    wheelRemainder_ -= notches * kWheelNotch;
-    if (notches != 0) setPosition(position_ + notches * wheelStep_);
+    // Summed in 64 bits: a delta near the int limits on top of a kept fraction
+    // must not overflow.
+    const long long total =
+        static_cast<long long>(wheelRemainder_) + (delta.y() != 0 ? delta.y() : delta.x());
+    const long long notches = total / kWheelNotch;
+    wheelRemainder_ = static_cast<int>(total - notches * kWheelNotch);
+    if (notches != 0) setPosition(position_ + static_cast<double>(notches) * wheelStep_);
     event->accept();
 }
 
