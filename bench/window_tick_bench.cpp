@@ -1,5 +1,6 @@
 // What one 100 ms tick costs on the real panel: the simulation writing into
-// every widget, and then the repaint of the whole window it leads to.
+// every widget, the repaint of the controls it changed (BM_FullTick), and for
+// comparison a render of the whole window.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,18 @@ void BM_TickIntoWidgets(benchmark::State& state) {
 }
 BENCHMARK(BM_TickIntoWidgets)->Unit(benchmark::kMillisecond);
 
+// The tick as the running program sees it: the simulation writes into the
+// widgets, then the event loop repaints exactly the controls that changed
+// into the window's backing store.
+void BM_FullTick(benchmark::State& state) {
+    TForm2& form = panel();
+    for (auto _ : state) {
+        form.calculsequence();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FullTick)->Unit(benchmark::kMillisecond);
+
 void BM_TickAndRepaintWindow(benchmark::State& state) {
     TForm2& form = panel();
     QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
@@ -43,13 +56,3 @@ void BM_TickAndRepaintWindow(benchmark::State& state) {
 BENCHMARK(BM_TickAndRepaintWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    SimulatorApplication application(argc, argv);
-    preparePanelApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -73,5 +73,3 @@ BENCHMARK(BM_InverseFft);
 
 } // namespace
 } // namespace cofdm::bench
-
-BENCHMARK_MAIN();
