@@ -1,6 +1,7 @@
 #include "xy_plot_renderer.h"
 
 #include "xy_plot_scene.h"
+#include "xy_plot_span_writer.h"
 #include "xy_plot_trace.h"
 
 #include <QPainter>
@@ -54,15 +55,42 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool cosmetic) {
         XYPlotColumnReduction& reduction = reductions_[std::size_t(i)];
         reduction.setMapping(map.xMin, map.xMax, layout_.data.width());
         reduction.sync(scene_.shownPoints(i), scene_.shownKey(i), scene_.shownSortedByX(i));
-        QPen pen(scene_.channel(i).colour(), 1);
-        pen.setCosmetic(cosmetic);
-        painter.setPen(pen);
-        vertices_.clear();
-        appendTraceVertices(reduction.runs(), map, vertices_, cosmetic);
-        if (vertices_.size() == 1)
-            painter.drawPoint(vertices_.first());
+        const QColor colour = scene_.channel(i).colour();
+        if (cosmetic)
+            paintSpans(painter, reduction, map, colour);
         else
-            painter.drawPolyline(vertices_);
+            paintPolyline(painter, reduction, map, colour);
     }
     painter.restore();
+}
+
+void XYPlotRenderer::paintSpans(QPainter& painter, const XYPlotColumnReduction& reduction,
+                                const XYPlotMapping& map, const QColor& colour) {
+    spans_.clear();
+    appendTraceSpans(reduction.runs(), map, spans_);
+    if (!writeSpansToRaster(painter, spans_.spans, layout_.data, colour)) {
+        // Clipped here rather than by the painter: a fill inside a clip the
+        // engine treats as complex goes one row at a time through the span
+        // blender.
+        painter.setClipping(false);
+        for (const QRect& span : std::as_const(spans_.spans))
+            if (const QRect shown = span & layout_.data; !shown.isEmpty())
+                painter.fillRect(shown, colour);
+        painter.setClipping(true);
+    }
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLines(spans_.joins);
+}
+
+void XYPlotRenderer::paintPolyline(QPainter& painter, const XYPlotColumnReduction& reduction,
+                                   const XYPlotMapping& map, const QColor& colour) {
+    painter.setPen(QPen(colour, 1));
+    vertices_.clear();
+    appendTraceVertices(reduction.runs(), map, vertices_);
+    if (vertices_.size() == 1)
+        painter.drawPoint(vertices_.first());
+    else
+        painter.drawPolyline(vertices_);
 }

@@ -9,6 +9,7 @@
 #include "xy_plot_layout.h"
 #include "xy_plot_mapping.h"
 #include "xy_plot_static_layer.h"
+#include "xy_plot_trace_spans.h"
 
 #include <QPolygonF>
 
@@ -44,6 +45,10 @@ private:
 
     Key currentKey(QSize size, qreal pixelRatio) const;
     void paintTraces(QPainter& painter, bool cosmetic);
+    void paintSpans(QPainter& painter, const XYPlotColumnReduction& reduction,
+                    const XYPlotMapping& map, const QColor& colour);
+    void paintPolyline(QPainter& painter, const XYPlotColumnReduction& reduction,
+                       const XYPlotMapping& map, const QColor& colour);
 
     const XYPlotScene& scene_;
     Key key_;
@@ -51,4 +56,5 @@ private:
     XYPlotStaticLayer staticLayer_;
     std::vector<XYPlotColumnReduction> reductions_;
     QPolygonF vertices_;
+    XYPlotTraceSpans spans_;
 };

@@ -9,13 +9,12 @@ void addVertex(QPolygonF& vertices, const QPointF& p) {
 } // namespace
 
 void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
-                         QPolygonF& vertices, bool shortest) {
+                         QPolygonF& vertices) {
     for (const XYPlotColumnRun& run : runs) {
         addVertex(vertices, map.toPixel(run.first));
         if (run.count == 1) continue;
-        const bool lowFirst = shortest ? run.first.y() < run.last.y() : run.lowBeforeHigh;
-        addVertex(vertices, map.toPixel(lowFirst ? run.low : run.high));
-        addVertex(vertices, map.toPixel(lowFirst ? run.high : run.low));
+        addVertex(vertices, map.toPixel(run.lowBeforeHigh ? run.low : run.high));
+        addVertex(vertices, map.toPixel(run.lowBeforeHigh ? run.high : run.low));
         addVertex(vertices, map.toPixel(run.last));
     }
 }

@@ -5,11 +5,7 @@
 // its last point, without repeating a vertex.
 //
 // The extremes come in the order they arrived, which is what a file or a
-// printer should get. On screen every vertex of a run falls into the same
-// pixel column, so any order lights the same pixels; there `shortest` picks
-// the order that draws the least line (towards the low end first when the run
-// ends higher than it starts), which spares the rasteriser up to half the
-// pixels of a dense trace.
+// printer should get; the screen draws spans instead (XYPlotTraceSpans).
 
 #include "xy_plot_column_reduction.h"
 #include "xy_plot_mapping.h"
@@ -17,4 +13,4 @@
 #include <QPolygonF>
 
 void appendTraceVertices(const std::vector<XYPlotColumnRun>& runs, const XYPlotMapping& map,
-                         QPolygonF& vertices, bool shortest = false);
+                         QPolygonF& vertices);
