@@ -42,10 +42,10 @@ else
 fi
 
 banner "main suite (build, Release)"
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "failed before the main suite: ${failed[*]}"
-fi
 bash scripts/build.sh || exit 1
 cd build
 ctest --output-on-failure -j "$jobs" || exit 1
-[ ${#failed[@]} -eq 0 ]
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed before the main suite: ${failed[*]}"
+  exit 1
+fi
