@@ -46,7 +46,7 @@ def scenario(panel):
     type_into(panel, "Sélecteur porteuse 2", "1111")
     wait_for(lambda: panel.text("Sélecteur porteuse 2") == "", "the hint gone")
     wait_for(lambda: red_pixels(panel, "Sélecteur porteuse 2") == 0, "selector 2 back to black")
-    wait_for(lambda: abs(panel.value("Partie réelle porteuse 2") - 1.0) < 1e-9, "real part 1.0")
+    wait_for(lambda: abs(panel.value("Partie réelle porteuse 2") - 1.0) < 1e-9, "carrier 2 real part at 1.0")
     check(only_the_main_window(panel), f"still no dialog: {panel.top_levels()}")
 
 
