@@ -3,24 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-
+#include "paint_repeatedly.h"
 #include "phone_pad.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
 
 namespace {
-
-void paintRepeatedly(benchmark::State& state, QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        widget.render(&painter);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
 
 void BM_PaintSymbolPeriodKnob(benchmark::State& state) {
     RotaryKnob knob;

@@ -4,26 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-
 #include "bar_spectrum.h"
 #include "led_matrix.h"
+#include "paint_repeatedly.h"
 #include "seven_segment_binary.h"
 #include "seven_segment_format.h"
 #include "seven_segment_real.h"
 
 namespace {
-
-void paintRepeatedly(benchmark::State& state, QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        widget.render(&painter);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
 
 void BM_FormatReal(benchmark::State& state) {
     double value = -0.3;
