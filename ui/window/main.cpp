@@ -1,10 +1,16 @@
+#include "command_line.h"
 #include "exception_box.h"
+#include "qt_translations.h"
 #include "simulator_application.h"
 #include "tform2.h"
 
 int main(int argc, char** argv) {
+    const CommandLineRequest request = readCommandLine(commandLineArguments(argc, argv));
+    if (request.action != CommandLineRequest::Action::Run) return answerCommandLine(request);
+
     SimulatorApplication application(argc, argv);
     try {
+        installQtTranslations();
         preparePanelApplication();
         TForm2 form;
         form.show();
