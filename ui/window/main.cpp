@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     if (request.action != CommandLineRequest::Action::Run) return answerCommandLine(request);
 
     SimulatorApplication application(argc, argv);
+    // Wayland matches the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COFDM_APP_ID));
     try {
         installQtTranslations();
         preparePanelApplication();
