@@ -70,9 +70,9 @@ def body():
         depends = relations(field(deb, "Depends"))
         for package, constraint in depends.items():
             # dpkg-shlibdeps writes a minimum version for every library.
-            check(constraint.startswith("(>="), f"Depends: {package} {constraint}: not computed")
             check(not re.match(r"lib(a|ub|t|l)san", package),
                   f"Depends on the sanitizer runtime {package}: not a Release build")
+            check(constraint.startswith("(>="), f"Depends: {package} {constraint}: not computed")
         recommends = relations(field(deb, "Recommends"))
         for package in ("fonts-wine", "qt6-translations-l10n"):
             check(package in recommends, f"Recommends lacks {package}")
