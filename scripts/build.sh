@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ (Release). Extra arguments go to cmake.
+# Configures and builds the project in build/ (the "release" preset of CMakePresets.json). Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --preset release "$@" >/dev/null
+cmake --build --preset release -j "$(nproc)"

@@ -10,5 +10,4 @@ if [ -f "$cache" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$cache"; 
   echo "build-fuzz was configured from another source folder; configuring it afresh"
   rm -rf build-fuzz
 fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOFDM_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DCOFDM_BUILD_BENCH=OFF -DCOFDM_FUZZ_SECONDS="${1:-20}" >/dev/null
+cmake --preset fuzz -DCOFDM_FUZZ_SECONDS="${1:-20}" >/dev/null

@@ -22,9 +22,8 @@ failed=()
 banner() { printf '\n==== %s\n' "$*"; }
 
 banner "sanitizer pass (build-asan)"
-if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOFDM_SANITIZE=ON \
-         -DCOFDM_BUILD_BENCH=OFF >/dev/null &&
-   cmake --build build-asan -j "$jobs"; then
+if cmake --preset asan >/dev/null &&
+   cmake --build --preset asan -j "$jobs"; then
   # Everything but the valgrind run, which cannot watch an ASan program and is
   # not registered there; the window endurance test runs a shorter round.
   (cd build-asan && ctest --output-on-failure -j "$jobs") || failed+=("sanitizer tests")
