@@ -26,6 +26,8 @@ RotaryKnob* createKnob(QWidget* parent, const KnobRange& range) {
     knob->setKeyPageStepSize(range.pageStep);
     knob->setMouseWheelStepSize(range.arrowStep);
     knob->setKnobRadius(22);
+    // A scale narrower than a few units needs decimals on its labels (0.25, 0.5, ...).
+    if (range.max - range.min < 10.0) knob->setLabelDecimals(2);
     return knob;
 }
 
