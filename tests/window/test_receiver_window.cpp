@@ -17,6 +17,7 @@
 #include "channel_response_view.h"
 #include "constellation_view.h"
 #include "received_signal_view.h"
+#include "receiver_layout.h"
 #include "receiver_window.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
@@ -81,6 +82,22 @@ private slots:
         receiverAction(form)->trigger();
         QCOMPARE(form.receiverWindow(), window);
         QCOMPARE(form.findChildren<ReceiverWindow*>().size(), 1);
+    }
+
+    void controlsSitAtTheirDesignedGeometry() {
+        TForm2 form;
+        ReceiverWindow* window = openStill(form);
+        auto* client = window->control<QWidget>(QStringLiteral("clientArea"));
+        QCOMPARE(client->size(), kReceiverClientSize);
+        for (const ReceiverRow& row : receiverLayout()) {
+            const QString name = QString::fromUtf8(row.name);
+            auto* widget = window->control<QWidget>(name);
+            QCOMPARE(widget->parentWidget(), client);
+            QCOMPARE(widget->pos(), QPoint(row.x, row.y));
+            if (row.width > 0) QCOMPARE(widget->size(), QSize(row.width, row.height));
+            QVERIFY2(QRect(QPoint(0, 0), kReceiverClientSize).contains(widget->geometry()),
+                     qPrintable(name));
+        }
     }
 
     void knobsHaveTheirRangesAndDefaults_data() {
