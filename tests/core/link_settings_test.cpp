@@ -1,0 +1,166 @@
+// Settings clamp to their ranges, and nothing becomes NaN at their ends.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "cofdm/error_theory.h"
+#include "cofdm/link_model.h"
+#include "cofdm/receiver.h"
+#include "link_fixture.h"
+
+namespace cofdm {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ClampCase {
+    double snrDb;
+    int delayUs;
+    double gain;
+    std::uint64_t seed;
+    double snrExpected;
+    int delayExpected;
+    double gainExpected;
+    std::uint64_t seedExpected;
+};
+
+class Clamping : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(Clamping, EverySettingStaysInItsRange) {
+    const ClampCase c = GetParam();
+    LinkSettings settings;
+    settings.snrDb = c.snrDb;
+    settings.echoDelayUs = c.delayUs;
+    settings.echoGain = c.gain;
+    settings.seed = c.seed;
+    for (const LinkSettings& s : {clampedSettings(settings), LinkModel(settings).settings()}) {
+        EXPECT_EQ(s.snrDb, c.snrExpected);
+        EXPECT_EQ(s.echoDelayUs, c.delayExpected);
+        EXPECT_EQ(s.echoGain, c.gainExpected);
+        EXPECT_EQ(s.seed, c.seedExpected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkSettings, Clamping,
+                         ::testing::Values(ClampCase{20, 50, 0.5, 7, 20, 50, 0.5, 7},
+                                           ClampCase{-3, -1, -0.1, 0, 0, 0, 0, 1},
+                                           ClampCase{41, 101, 1.5, 9, 40, 100, 1, 9},
+                                           ClampCase{kNaN, 100, kNaN, 1, 0, 100, 0, 1},
+                                           ClampCase{kInf, 2147483647, kInf, 3, 40, 100, 1, 3},
+                                           ClampCase{-kInf, -2147483647 - 1, -kInf, 1, 0, 0, 0,
+                                                     1}));
+
+TEST(LinkSettings, TimingFollowsTheKnobsByTruncation) {
+    EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0), (SymbolTiming{28, 112}));
+    EXPECT_EQ(symbolTimingFromKnobs(896.9, 28.9), (SymbolTiming{28, 112}));
+    EXPECT_EQ(symbolTimingFromKnobs(600.0, 20.0), (SymbolTiming{20, 75}));
+    EXPECT_EQ(symbolTimingFromKnobs(1000.0, 26.999999999999986), (SymbolTiming{26, 125}));
+    EXPECT_EQ(symbolTimingFromKnobs(kNaN, -5.0), (SymbolTiming{0, 1}));
+    EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0).symbolUs(), 924);
+}
+
+// Gain 1 at a delay of one hold cancels carrier 5 exactly (H = 0); at 0 dB
+// the noise is as strong as the points. Nothing may turn into NaN.
+TEST(LinkSettings, NothingIsNanAtTheEnds) {
+    const SymbolTiming timing = symbolTimingFromKnobs(800.0, 30.0); // hold 100 µs
+    for (GuardFill fill : {GuardFill::Zeros, GuardFill::CyclicPrefix}) {
+        for (int delay : {0, 30, 100}) {
+            LinkSettings settings;
+            settings.noiseOn = true;
+            settings.snrDb = 0.0;
+            settings.echoGain = 1.0;
+            settings.echoDelayUs = delay;
+            settings.guardFill = fill;
+            LinkModel model(settings);
+            std::mt19937 engine(2);
+            for (int i = 0; i < 20; ++i) {
+                const TickReception reception = model.receive(test::randomTick(engine), timing);
+                for (const CarrierReception& carrier : reception.carriers) {
+                    EXPECT_TRUE(std::isfinite(carrier.received.re));
+                    EXPECT_TRUE(std::isfinite(carrier.received.im));
+                    EXPECT_EQ(carrier.decidedPattern.size(), 4u);
+                }
+            }
+            EXPECT_TRUE(std::isfinite(model.counters().evmPercent()));
+            EXPECT_TRUE(std::isfinite(model.counters().bitErrorRate()));
+            for (const auto& h : model.response(timing))
+                EXPECT_TRUE(std::isfinite(std::abs(h)));
+        }
+    }
+    LinkSettings notch;
+    notch.echoGain = 1.0;
+    notch.echoDelayUs = 100;
+    EXPECT_LT(std::abs(channelResponse(notch, timing)[4]), 1e-12);
+}
+
+TEST(Receiver, NearestLevelBoundaries) {
+    struct Case {
+        double in;
+        double out;
+    };
+    for (const Case c : {Case{-5.0, -1.0}, Case{-0.66, -1.0}, Case{-0.65, -0.3}, Case{-0.01, -0.3},
+                         Case{0.0, 0.3}, Case{0.64, 0.3}, Case{0.65, 1.0}, Case{9.0, 1.0},
+                         Case{kNaN, -1.0}, Case{kInf, 1.0}, Case{-kInf, -1.0}}) {
+        EXPECT_EQ(nearestLevel(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Receiver, PatternOfEveryPointIsThePanelsOwn) {
+    for (int value = 0; value < 16; ++value) {
+        const BitString pattern = NibbleToBitString(value);
+        EXPECT_EQ(patternOfPoint(PatternPoint(pattern).value()), pattern);
+    }
+    EXPECT_FALSE(patternOfPoint(ComplexPoint{0.0, 0.0}).has_value());
+    EXPECT_FALSE(patternOfPoint(ComplexPoint{0.3000001, 0.3}).has_value());
+}
+
+// The exact rates against a direct count on the independent axes: a symbol is
+// right when both axes are; each axis level is right with the probability of
+// staying inside its decision interval.
+TEST(ErrorTheory, SymbolRateMatchesTheIndependentAxes) {
+    for (double snrDb : {0.0, 5.0, 10.0, 15.0, 20.0}) {
+        const double sigma = std::sqrt(1.09 / std::pow(10.0, snrDb / 10.0) / 2.0);
+        auto q = [&](double distance) {
+            return 0.5 * std::erfc(distance / sigma / std::sqrt(2.0));
+        };
+        const double outerWrong = q(0.35);
+        const double innerWrong = q(0.35) + q(0.3);
+        const double axisRight = 1.0 - (outerWrong + innerWrong) / 2.0;
+        EXPECT_NEAR(theoreticalSymbolErrorRate(snrDb), 1.0 - axisRight * axisRight, 1e-12) << snrDb;
+    }
+}
+
+TEST(ErrorTheory, BitRateLiesBetweenAQuarterAndAllOfTheSymbolRate) {
+    double previous = 1.0;
+    for (double snrDb = 0.0; snrDb <= 40.0; snrDb += 2.5) {
+        const double ser = theoreticalSymbolErrorRate(snrDb);
+        const double ber = theoreticalBitErrorRate(snrDb);
+        EXPECT_TRUE(std::isfinite(ber));
+        EXPECT_GE(ber, ser / 4.0 * (1.0 - 1e-12)) << snrDb;
+        EXPECT_LE(ber, ser) << snrDb;
+        // Above about 35 dB the rates are below the smallest double.
+        if (previous > 0.0) {
+            EXPECT_LT(ber, previous) << snrDb;
+        }
+        previous = ber;
+    }
+    EXPECT_GT(theoreticalBitErrorRate(30.0), 0.0);
+    EXPECT_EQ(theoreticalBitErrorRate(40.0), 0.0);
+}
+
+// A sign error on one axis also swaps which axis carries the last two bits:
+// (1, 0.3) "1101" decided as (1, -0.3) "0110" costs three bits, not one.
+TEST(ErrorTheory, MappingIsNotGray) {
+    EXPECT_EQ(
+        bitDifferences(patternOfPoint({1.0, 0.3}).value(), patternOfPoint({1.0, -0.3}).value()), 3);
+    // At high SNR nearly every error is one axis crossing one boundary, so a
+    // Gray mapping would give BER = SER / 4; this one gives more.
+    EXPECT_GT(theoreticalBitErrorRate(20.0), 1.2 * theoreticalSymbolErrorRate(20.0) / 4.0);
+}
+
+} // namespace
+} // namespace cofdm
