@@ -168,13 +168,15 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
     const SplitMatrices m = split(link_);
     Engine engine(stream.seed, stream.stream);
     Normal normal;
-    Batch b;
+    Batch b{};
     drawPatterns(t, engine, b, 0);
     for (std::int64_t done = 0; done < maxSymbols; done += kBatch) {
+        // Whole batches are drawn even when fewer symbols are left, so that
+        // symbol n gets the same patterns and noise whatever maxSymbols is.
         const int n = static_cast<int>(std::min<std::int64_t>(kBatch, maxSymbols - done));
-        for (int s = 1; s <= n; ++s) drawPatterns(t, engine, b, s);
+        for (int s = 1; s <= kBatch; ++s) drawPatterns(t, engine, b, s);
         applyLink(link_, m, b, n);
-        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, n);
+        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, kBatch);
         for (int s = 0; s < n; ++s) {
             int bitErrors = 0;
             int symbolErrors = 0;
@@ -202,7 +204,7 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
     const SplitMatrices m = split(link_);
     Engine engine(stream.seed, stream.stream);
     Normal normal;
-    Batch b;
+    Batch b{};
     std::fill(std::begin(b.xRe[0]), std::end(b.xRe[0]), 0.0);
     std::fill(std::begin(b.xIm[0]), std::end(b.xIm[0]), 0.0);
     for (std::size_t done = 0; done < symbols.size(); done += kBatch) {
@@ -211,7 +213,7 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
             for (int k = 0; k < kN; ++k) b.setPoint(t, s + 1, k, symbols[done + s][k] & 15U);
         }
         applyLink(link_, m, b, n);
-        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, n);
+        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, kBatch);
         for (int s = 0; s < n; ++s) {
             ReceivedPoints points{};
             for (int k = 0; k < kN; ++k) points[k] = {b.yRe[s][k], b.yIm[s][k]};
