@@ -4,9 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include <boost/random/normal_distribution.hpp>
-#include <pcg_random.hpp>
-
+#include "cofdm/normal_generator.h"
 #include "cofdm/symbol_mapper.h"
 
 namespace cofdm {
@@ -16,11 +14,7 @@ namespace {
 constexpr int kN = kCarrierCount;
 constexpr int kBatch = 64;  // symbols per pass through each step
 
-// PCG's 64-bit generator (a 128-bit LCG with a permuted output), whose
-// selectable streams give each block of a point its own sequence, and
-// Boost's ziggurat normal distribution on top of it.
-using Engine = pcg64;
-using Normal = boost::random::normal_distribution<double>;
+static_assert(kBatch % NormalGenerator::kLanes == 0 && kBatch * kN * 2 % (2 * NormalGenerator::kLanes) == 0);
 
 // The panel's mapping read once: each pattern's point, and for each pair
 // (sent pattern, decided levels) the number of differing bits.
@@ -67,6 +61,8 @@ struct Batch {
     alignas(64) double xIm[kBatch + 1][kN];
     alignas(64) double yRe[kBatch][kN];
     alignas(64) double yIm[kBatch][kN];
+    alignas(64) std::uint64_t words[kBatch];
+    alignas(64) double normals[kBatch][kN][2];
 
     void setPoint(const QamTables& t, int row, int k, std::uint8_t value) {
         xRe[row][k] = t.re[value];
@@ -126,23 +122,35 @@ void applyLink(const LinkOperator& link, const SplitMatrices& m, Batch& b, int n
     }
 }
 
-void addNoise(const std::array<double, kN>& sigma, Engine& engine, Normal& normal, Batch& b, int n) {
+void addNoise(const std::array<double, kN>& sigma, NormalGenerator& generator, Batch& b, int n) {
+    generator.fillNormals(&b.normals[0][0][0], kBatch * kN * 2);
     for (int s = 0; s < n; ++s) {
         for (int k = 0; k < kN; ++k) {
-            b.yRe[s][k] += sigma[k] * normal(engine);
-            b.yIm[s][k] += sigma[k] * normal(engine);
+            b.yRe[s][k] += sigma[k] * b.normals[s][k][0];
+            b.yIm[s][k] += sigma[k] * b.normals[s][k][1];
         }
     }
 }
 
-// Eight patterns from one draw, carrier k in bits 4k to 4k + 3.
-void drawPatterns(const QamTables& t, Engine& engine, Batch& b, int row) {
-    const std::uint64_t word = engine();
+// Eight patterns from a word, carrier k in bits 4k to 4k + 3.
+void setPatterns(const QamTables& t, Batch& b, int row, std::uint64_t word) {
     for (int k = 0; k < kN; ++k) {
         const auto value = static_cast<std::uint8_t>((word >> (4 * k)) & 15U);
         if (row > 0) b.pattern[row - 1][k] = value;
         b.setPoint(t, row, k, value);
     }
+}
+
+// The symbols of a batch: rows 1 to kBatch.
+void drawPatterns(const QamTables& t, NormalGenerator& generator, Batch& b) {
+    generator.fillWords(b.words, kBatch);
+    for (int row = 1; row <= kBatch; ++row) setPatterns(t, b, row, b.words[row - 1]);
+}
+
+// The symbol on the line before the first one counted: row 0.
+void drawLineBefore(const QamTables& t, NormalGenerator& generator, Batch& b) {
+    generator.fillWords(b.words, kBatch);
+    setPatterns(t, b, 0, b.words[0]);
 }
 
 } // namespace
@@ -166,17 +174,16 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
     if (maxSymbols <= 0) return counts;
     const QamTables& t = tables();
     const SplitMatrices m = split(link_);
-    Engine engine(stream.seed, stream.stream);
-    Normal normal;
+    NormalGenerator generator(stream.seed, stream.stream);
     Batch b{};
-    drawPatterns(t, engine, b, 0);
+    drawLineBefore(t, generator, b);
     for (std::int64_t done = 0; done < maxSymbols; done += kBatch) {
         // Whole batches are drawn even when fewer symbols are left, so that
         // symbol n gets the same patterns and noise whatever maxSymbols is.
         const int n = static_cast<int>(std::min<std::int64_t>(kBatch, maxSymbols - done));
-        for (int s = 1; s <= kBatch; ++s) drawPatterns(t, engine, b, s);
+        drawPatterns(t, generator, b);
         applyLink(link_, m, b, n);
-        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, kBatch);
+        if (noiseOn_) addNoise(noiseSigma_, generator, b, n);
         for (int s = 0; s < n; ++s) {
             int bitErrors = 0;
             int symbolErrors = 0;
@@ -202,8 +209,7 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
     received.reserve(symbols.size());
     const QamTables& t = tables();
     const SplitMatrices m = split(link_);
-    Engine engine(stream.seed, stream.stream);
-    Normal normal;
+    NormalGenerator generator(stream.seed, stream.stream);
     Batch b{};
     std::fill(std::begin(b.xRe[0]), std::end(b.xRe[0]), 0.0);
     std::fill(std::begin(b.xIm[0]), std::end(b.xIm[0]), 0.0);
@@ -213,7 +219,7 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
             for (int k = 0; k < kN; ++k) b.setPoint(t, s + 1, k, symbols[done + s][k] & 15U);
         }
         applyLink(link_, m, b, n);
-        if (noiseOn_) addNoise(noiseSigma_, engine, normal, b, kBatch);
+        if (noiseOn_) addNoise(noiseSigma_, generator, b, n);
         for (int s = 0; s < n; ++s) {
             ReceivedPoints points{};
             for (int k = 0; k < kN; ++k) points[k] = {b.yRe[s][k], b.yIm[s][k]};
