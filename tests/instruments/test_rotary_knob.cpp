@@ -331,6 +331,29 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("1000,0"));
         QLocale::setDefault(QLocale::c());
     }
+
+    void scaleLabels_data() {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("whole by default") << 0 << 22.5 << "23";
+        QTest::newRow("whole at 1000") << 0 << 1000.0 << "1000";
+        QTest::newRow("quarter") << 2 << 0.25 << "0.25";
+        QTest::newRow("half, zero dropped") << 2 << 0.5 << "0.5";
+        QTest::newRow("one") << 2 << 1.0 << "1";
+        QTest::newRow("ten") << 2 << 10.0 << "10";
+        QTest::newRow("zero") << 2 << 0.0 << "0";
+        QTest::newRow("tiny negative") << 2 << -0.001 << "0";
+    }
+
+    void scaleLabels() {
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        RotaryKnob knob;
+        knob.setLabelDecimals(decimals);
+        QCOMPARE(knob.scaleLabel(value), label);
+    }
 };
 
 QTEST_MAIN(TestRotaryKnob)

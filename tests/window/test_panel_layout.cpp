@@ -51,17 +51,23 @@ private slots:
         QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
     }
 
-    void menuHasOnlyExit() {
+    void menuHasFileThenTools() {
         TForm2 form;
         QMenuBar* bar = form.menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions().size(), 2);
         QCOMPARE(bar->actions().first()->text(), QStringLiteral("file"));
         QMenu* file = bar->actions().first()->menu();
         QVERIFY(file != nullptr);
         QCOMPARE(file->actions().size(), 1);
         QCOMPARE(file->actions().first()->text(), QStringLiteral("exit"));
         QCOMPARE(file->actions().first()->objectName(), QStringLiteral("exit1"));
+        QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("outils"));
+        QMenu* tools = bar->actions().at(1)->menu();
+        QVERIFY(tools != nullptr);
+        QCOMPARE(tools->actions().size(), 1);
+        QCOMPARE(tools->actions().first()->text(), QStringLiteral("Canal et récepteur…"));
+        QCOMPARE(tools->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     }
 
     void timerTicksEveryTenthOfASecond() {

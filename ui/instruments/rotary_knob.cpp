@@ -52,6 +52,11 @@ void RotaryKnob::setPositionMax(double max) {
     setPosition(position_);
 }
 
+void RotaryKnob::setLabelDecimals(int decimals) {
+    labelDecimals_ = qBound(0, decimals, 6);
+    update();
+}
+
 void RotaryKnob::setKnobRadius(int radius) {
     knobRadius_ = qMax(4, radius);
     updateGeometry();

@@ -21,6 +21,7 @@ class RotaryKnob : public QWidget, public cofdm::IKnob, public AccessibleInstrum
     Q_PROPERTY(double KeyPageStepSize READ keyPageStepSize WRITE setKeyPageStepSize)
     Q_PROPERTY(double MouseWheelStepSize READ mouseWheelStepSize WRITE setMouseWheelStepSize)
     Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
+    Q_PROPERTY(int LabelDecimals READ labelDecimals WRITE setLabelDecimals)
 
 public:
     static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
@@ -46,6 +47,13 @@ public:
 
     int knobRadius() const { return knobRadius_; }
     void setKnobRadius(int radius);
+
+    // Decimals of the scale labels, trailing zeros dropped; 0 (the default)
+    // shows whole numbers, enough for any range wider than a few units.
+    int labelDecimals() const { return labelDecimals_; }
+    void setLabelDecimals(int decimals);
+    // The text of the scale label at `value`.
+    QString scaleLabel(double value) const;
 
     // Centre of the knob face in widget coordinates; drags turn around it.
     QPointF knobCenter() const;
@@ -88,6 +96,7 @@ private:
     double pageStep_ = 10.0;
     double wheelStep_ = 1.0;
     int knobRadius_ = 25;
+    int labelDecimals_ = 0;
 
     bool dragging_ = false;
     double lastAngle_ = 0.0;

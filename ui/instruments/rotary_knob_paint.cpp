@@ -74,7 +74,7 @@ void RotaryKnob::paintScale(QPainter& painter) const {
     const QFontMetricsF metrics(labelFont_);
     for (int i = 0; i < kMajorTicks; ++i) {
         const double value = min_ + (max_ - min_) * i / (kMajorTicks - 1);
-        const QString text = QString::number(std::lround(value));
+        const QString text = scaleLabel(value);
         const QRectF box = metrics.tightBoundingRect(text);
         const QPointF u = unitVector(kArcStartDegrees - kArcSpanDegrees * i / (kMajorTicks - 1));
         // Push the label out until its box clears the tick ring along this direction.
@@ -83,6 +83,15 @@ void RotaryKnob::paintScale(QPainter& painter) const {
         const QPointF centre = c + u * (scaleOuterRadius() + kLabelGap + qMin(alongX, alongY));
         painter.drawText(centre - box.center(), text);
     }
+}
+
+QString RotaryKnob::scaleLabel(double value) const {
+    if (labelDecimals_ == 0) return QString::number(std::lround(value));
+    QString text = QString::number(value, 'f', labelDecimals_);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 void RotaryKnob::paintFace(QPainter& painter) const {

@@ -16,6 +16,8 @@
 #include "panel_layout.h"
 #include "phone_pad.h"
 #include "radio_group.h"
+#include "receiver_feed.h"
+#include "receiver_window.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
 #include "seven_segment_binary.h"
@@ -84,6 +86,24 @@ TForm2::~TForm2() = default;
 
 void TForm2::calculsequence() {
     simulator_->calculsequence();
+    emit tickCompleted();
+}
+
+void TForm2::openReceiverWindow() {
+    if (receiverWindow_ == nullptr) {
+        receiverWindow_ = new ReceiverWindow(this);
+        connect(this, &TForm2::tickCompleted, receiverWindow_, [this] {
+            const cofdm::SymbolTiming timing = cofdm::symbolTimingFromKnobs(
+                control<RotaryKnob>(QStringLiteral("iKnob1"))->position(),
+                control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
+            receiverWindow_->receiveTick(transmittedTickOf(simulator_->State()), timing);
+        });
+        receiverWindow_->adjustSize();
+        receiverWindow_->placeBeside(*this);
+    }
+    receiverWindow_->show();
+    receiverWindow_->raise();
+    receiverWindow_->activateWindow();
 }
 
 void TForm2::ONOFF() {
@@ -117,6 +137,12 @@ void TForm2::buildMenu() {
     QAction* exit = file->addAction(QStringLiteral("exit"));
     exit->setObjectName(QStringLiteral("exit1"));
     connect(exit, &QAction::triggered, this, &TForm2::fermer);
+    QMenu* tools = bar->addMenu(QStringLiteral("outils"));
+    tools->setObjectName(QStringLiteral("outils1"));
+    QAction* receiver = tools->addAction(QStringLiteral("Canal et récepteur…"));
+    receiver->setObjectName(QStringLiteral("canalRecepteur1"));
+    receiver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(receiver, &QAction::triggered, this, &TForm2::openReceiverWindow);
 }
 
 cofdm::PanelControls TForm2::panelControls() {

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QTimer;
+class ReceiverWindow;
 
 class TForm2 : public QMainWindow {
     Q_OBJECT
@@ -30,8 +31,16 @@ public:
         return found;
     }
 
+    // The "Canal et récepteur" window; created on its first opening.
+    ReceiverWindow* receiverWindow() const { return receiverWindow_; }
+
+signals:
+    // After every tick, once the simulator's state holds its results.
+    void tickCompleted();
+
 public slots:
     void calculsequence();
+    void openReceiverWindow();
     void ONOFF();
     void iPhonePad1KeyClick(int keyCode, QChar character);
     void fermer();
@@ -46,4 +55,5 @@ private:
     QTimer* Timer1;
     std::array<std::unique_ptr<SelectorControl>, cofdm::kCarrierCount> selectorControls_;
     std::unique_ptr<cofdm::Simulator> simulator_;
+    ReceiverWindow* receiverWindow_ = nullptr;
 };

@@ -1,0 +1,65 @@
+#include "channel_response_view.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+ChannelResponseView::ChannelResponseView(QWidget* parent) : ScopeView(parent, false) {
+    QList<double> carriers;
+    for (int k = 1; k <= cofdm::kCarrierCount; ++k)
+        carriers << k;
+    setAxes({0.5, cofdm::kCarrierCount + 0.5, carriers, QStringLiteral("porteuse")},
+            {kFloorDb, 10.0, {-40.0, -30.0, -20.0, -10.0, 0.0, 10.0}, QString()});
+    QStringList names;
+    for (int k = 1; k <= cofdm::kCarrierCount; ++k)
+        names << QStringLiteral("Réponse porteuse %1").arg(k);
+    setAccessibleItemNames(names);
+}
+
+void ChannelResponseView::setMagnitudes(
+    const std::array<double, cofdm::kCarrierCount>& magnitudes) {
+    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
+        const double db = 20.0 * std::log10(magnitudes[k]);
+        decibels_[k] = std::isfinite(db) ? std::max(db, kFloorDb) : kFloorDb;
+    }
+    update();
+    notifyAccessibleValueChanged(this, accessibleValue());
+}
+
+QString ChannelResponseView::accessibleText() const {
+    return QStringLiteral("minimum %1 dB").arg(QLocale().toString(accessibleValue(), 'f', 1));
+}
+
+double ChannelResponseView::accessibleValue() const {
+    return *std::min_element(decibels_.begin(), decibels_.end());
+}
+
+QString ChannelResponseView::accessibleItemText(int index) const {
+    return QStringLiteral("%1 dB").arg(QLocale().toString(decibels_.at(index), 'f', 1));
+}
+
+QRect ChannelResponseView::accessibleItemRect(int index) const {
+    const QPointF top = toPixel(index + 1 - 0.3, 10.0);
+    const QPointF bottom = toPixel(index + 1 + 0.3, kFloorDb);
+    return QRectF(top, bottom).toAlignedRect();
+}
+
+QString ChannelResponseView::tickLabel(const Axis& axis, double value) const {
+    if (&axis == &yAxis()) return QStringLiteral("%1 dB").arg(value);
+    return ScopeView::tickLabel(axis, value);
+}
+
+void ChannelResponseView::paintData(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
+        const QPointF base = toPixel(k + 1, 0.0);
+        const QPointF tip = toPixel(k + 1, decibels_[k]);
+        painter.setPen(QPen(Qt::red, 2));
+        painter.drawLine(base, tip);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(tip, 3.5, 3.5);
+    }
+}

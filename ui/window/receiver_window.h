@@ -1,0 +1,51 @@
+#pragma once
+
+// "Canal et récepteur": the other half of the link. Each tick of the panel
+// goes through the channel (echo, noise) into the receiver; the window shows
+// the received constellation, the received signal, the channel's response
+// and the error counts since the last reset or setting change.
+//
+// A window of its own, not modal; hidden it keeps its settings and skips the
+// ticks; it goes with the panel that owns it.
+
+#include <QWidget>
+
+#include "cofdm/link_model.h"
+
+class ReceiverWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ReceiverWindow(QWidget* parent = nullptr);
+
+    // One tick of the panel, with the timing of its knobs.
+    void receiveTick(const cofdm::TransmittedTick& tick, cofdm::SymbolTiming timing);
+
+    const cofdm::LinkModel& model() const { return model_; }
+
+    // Puts the window beside `panel` when the screen has room, else at its right edge.
+    void placeBeside(const QWidget& panel);
+
+    template <class T> T* control(const QString& name) const {
+        T* found = findChild<T*>(name);
+        if (found == nullptr) throwMissingControl(name);
+        return found;
+    }
+
+signals:
+    // "Courbe TEB…": the operator asks for the error-rate sweep.
+    void berCurveRequested();
+
+private:
+    [[noreturn]] static void throwMissingControl(const QString& name);
+    void connectControls();
+    cofdm::LinkSettings settingsFromControls() const;
+    void applySettings();
+    void resetCounters();
+    void clearDisplays();
+    void showCounters();
+    void showResponse(cofdm::SymbolTiming timing);
+    void showReception(const cofdm::TickReception& reception);
+
+    cofdm::LinkModel model_;
+};
