@@ -14,7 +14,7 @@ namespace {
 constexpr int kN = kCarrierCount;
 constexpr int kBatch = 64;  // symbols per pass through each step
 
-static_assert(kBatch % NormalGenerator::kLanes == 0 && kBatch * kN * 2 % (2 * NormalGenerator::kLanes) == 0);
+static_assert(kBatch % NormalGenerator::kLanes == 0 && kBatch * kN % (2 * NormalGenerator::kLanes) == 0);
 
 // The panel's mapping read once: each pattern's point, and for each pair
 // (sent pattern, decided levels) the number of differing bits.
@@ -62,7 +62,9 @@ struct Batch {
     alignas(64) double yRe[kBatch][kN];
     alignas(64) double yIm[kBatch][kN];
     alignas(64) std::uint64_t words[kBatch];
-    alignas(64) double normals[kBatch][kN][2];
+    alignas(64) double noiseRe[kBatch][kN];
+    alignas(64) double noiseIm[kBatch][kN];
+    alignas(64) std::uint8_t decided[kBatch][kN];  // 4 * levelRe + levelIm
 
     void setPoint(const QamTables& t, int row, int k, std::uint8_t value) {
         xRe[row][k] = t.re[value];
@@ -123,11 +125,12 @@ void applyLink(const LinkOperator& link, const SplitMatrices& m, Batch& b, int n
 }
 
 void addNoise(const std::array<double, kN>& sigma, NormalGenerator& generator, Batch& b, int n) {
-    generator.fillNormals(&b.normals[0][0][0], kBatch * kN * 2);
+    generator.fillNormals(&b.noiseRe[0][0], kBatch * kN);
+    generator.fillNormals(&b.noiseIm[0][0], kBatch * kN);
     for (int s = 0; s < n; ++s) {
         for (int k = 0; k < kN; ++k) {
-            b.yRe[s][k] += sigma[k] * b.normals[s][k][0];
-            b.yIm[s][k] += sigma[k] * b.normals[s][k][1];
+            b.yRe[s][k] += sigma[k] * b.noiseRe[s][k];
+            b.yIm[s][k] += sigma[k] * b.noiseIm[s][k];
         }
     }
 }
@@ -184,12 +187,17 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
         drawPatterns(t, generator, b);
         applyLink(link_, m, b, n);
         if (noiseOn_) addNoise(noiseSigma_, generator, b, n);
+        // Decisions in one pass the compiler vectorises, then the counts.
+        for (int s = 0; s < n; ++s) {
+            for (int k = 0; k < kN; ++k) {
+                b.decided[s][k] = static_cast<std::uint8_t>(4 * levelIndex(b.yRe[s][k]) + levelIndex(b.yIm[s][k]));
+            }
+        }
         for (int s = 0; s < n; ++s) {
             int bitErrors = 0;
             int symbolErrors = 0;
             for (int k = 0; k < kN; ++k) {
-                const int decided = 4 * levelIndex(b.yRe[s][k]) + levelIndex(b.yIm[s][k]);
-                const int e = t.errorBits[b.pattern[s][k]][decided];
+                const int e = t.errorBits[b.pattern[s][k]][b.decided[s][k]];
                 bitErrors += e;
                 symbolErrors += static_cast<int>(e != 0);
             }
