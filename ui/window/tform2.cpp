@@ -16,6 +16,7 @@
 #include "panel_layout.h"
 #include "phone_pad.h"
 #include "radio_group.h"
+#include "ber_curve_window.h"
 #include "receiver_feed.h"
 #include "receiver_window.h"
 #include "rocker_switch.h"
@@ -98,12 +99,25 @@ void TForm2::openReceiverWindow() {
                 control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
             receiverWindow_->receiveTick(transmittedTickOf(simulator_->State()), timing);
         });
+        connect(receiverWindow_, &ReceiverWindow::berCurveRequested, this, &TForm2::openBerCurveWindow);
         receiverWindow_->adjustSize();
         receiverWindow_->placeBeside(*this);
     }
     receiverWindow_->show();
     receiverWindow_->raise();
     receiverWindow_->activateWindow();
+}
+
+void TForm2::openBerCurveWindow() {
+    if (berCurveWindow_ == nullptr) berCurveWindow_ = new BerCurveWindow(this);
+    if (receiverWindow_ != nullptr) {
+        berCurveWindow_->setChannelSettings(receiverWindow_->model().settings(),
+                                            control<RotaryKnob>(QStringLiteral("iKnob1"))->position(),
+                                            control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
+    }
+    berCurveWindow_->show();
+    berCurveWindow_->raise();
+    berCurveWindow_->activateWindow();
 }
 
 void TForm2::ONOFF() {

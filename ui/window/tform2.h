@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QTimer;
+class BerCurveWindow;
 class ReceiverWindow;
 
 class TForm2 : public QMainWindow {
@@ -33,6 +34,8 @@ public:
 
     // The "Canal et récepteur" window; created on its first opening.
     ReceiverWindow* receiverWindow() const { return receiverWindow_; }
+    // The "Courbe TEB" window; created the first time "Courbe TEB…" is clicked.
+    BerCurveWindow* berCurveWindow() const { return berCurveWindow_; }
 
 signals:
     // After every tick, once the simulator's state holds its results.
@@ -41,6 +44,8 @@ signals:
 public slots:
     void calculsequence();
     void openReceiverWindow();
+    // Opens "Courbe TEB" with the channel of "Canal et récepteur" and the knobs' Ts and Tg.
+    void openBerCurveWindow();
     void ONOFF();
     void iPhonePad1KeyClick(int keyCode, QChar character);
     void fermer();
@@ -56,4 +61,5 @@ private:
     std::array<std::unique_ptr<SelectorControl>, cofdm::kCarrierCount> selectorControls_;
     std::unique_ptr<cofdm::Simulator> simulator_;
     ReceiverWindow* receiverWindow_ = nullptr;
+    BerCurveWindow* berCurveWindow_ = nullptr;
 };

@@ -1,0 +1,189 @@
+#include "cofdm/ber_sweep.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "cofdm/fast_link_chain.h"
+#include "cofdm/sweep_link.h"
+
+namespace cofdm {
+
+namespace {
+
+constexpr std::int64_t kBitsPerSymbol = kCarrierCount * 4;
+
+// Block b of a point draws from stream b of the point's generator.
+RandomStream blockStream(std::uint64_t pointKey, std::int64_t block) {
+    return {pointKey, static_cast<std::uint64_t>(block)};
+}
+
+struct PointWork {
+    PointWork(double snr, std::uint64_t seed, const LinkOperator& link, std::int64_t maxBits)
+        : snrDb(snr), key(pointStreamKey(seed, snr)), chain(link, snr),
+          capSymbols((std::max<std::int64_t>(maxBits, 1) + kBitsPerSymbol - 1) / kBitsPerSymbol),
+          blockCount((capSymbols + kSweepBlockSymbols - 1) / kSweepBlockSymbols) {}
+
+    std::int64_t symbolsOfBlock(std::int64_t block) const {
+        return std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
+    }
+
+    double snrDb;
+    std::uint64_t key;
+    FastLinkChain chain;
+    std::int64_t capSymbols;
+    std::int64_t blockCount;
+    std::int64_t nextBlock = 0;  // the next block to hand out
+    std::int64_t merged = 0;     // blocks added to total, in order
+    std::map<std::int64_t, ChainCounts> pending;
+    ChainCounts total;
+    bool done = false;
+};
+
+class SweepRun {
+public:
+    SweepRun(const BerSweepSettings& settings, const std::vector<double>& snrPoints,
+             const BerSweepObserver& observer, const std::atomic<bool>* stop)
+        : target_(std::max<std::int64_t>(settings.errorsPerPoint, 1)),
+          maxBits_(std::max<std::int64_t>(settings.maxBitsPerPoint, 1)),
+          workers_(sweepWorkerCount(settings.threads)), observer_(observer), stop_(stop) {
+        const LinkOperator link = sweepLinkOperator(settings);
+        points_.reserve(snrPoints.size());
+        for (double snr : snrPoints) points_.emplace_back(snr, settings.seed, link, maxBits_);
+        remaining_ = static_cast<int>(points_.size());
+    }
+
+    std::vector<BerPoint> run() {
+        std::vector<std::thread> pool;
+        for (int i = 1; i < workers_; ++i) pool.emplace_back([this] { work(); });
+        work();
+        for (std::thread& t : pool) t.join();
+        std::vector<BerPoint> results;
+        for (const PointWork& p : points_) {
+            if (p.done) results.push_back(result(p));
+        }
+        return results;
+    }
+
+private:
+    bool stopped() const { return stop_ != nullptr && stop_->load(); }
+
+    // The first point with a block to hand out, at most 2 x workers blocks
+    // ahead of its merged ones so that no point runs far past its end.
+    PointWork* nextTask() {
+        for (PointWork& p : points_) {
+            if (!p.done && p.nextBlock < p.blockCount && p.nextBlock - p.merged < 2 * workers_) return &p;
+        }
+        return nullptr;
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (remaining_ > 0 && !stopped()) {
+            PointWork* p = nextTask();
+            if (p == nullptr) {
+                // Wake now and then to see the stop flag.
+                changed_.wait_for(lock, std::chrono::milliseconds(20));
+                continue;
+            }
+            const std::int64_t block = p->nextBlock++;
+            lock.unlock();
+            const ChainCounts counts =
+                p->chain.run(blockStream(p->key, block), p->symbolsOfBlock(block), target_);
+            lock.lock();
+            if (p->done) continue;
+            p->pending.emplace(block, counts);
+            mergeInOrder(*p);
+            changed_.notify_all();
+        }
+        changed_.notify_all();
+    }
+
+    void mergeInOrder(PointWork& p) {
+        for (auto it = p.pending.find(p.merged); !p.done && it != p.pending.end();
+             it = p.pending.find(p.merged)) {
+            ChainCounts counts = it->second;
+            p.pending.erase(it);
+            const std::int64_t needed = target_ - p.total.bitErrors;
+            if (counts.bitErrors >= needed) {
+                // The point ends inside this block: count it again up to the
+                // symbol where the errors reach the target.
+                if (needed < target_) {
+                    counts = p.chain.run(blockStream(p.key, p.merged), p.symbolsOfBlock(p.merged), needed);
+                }
+                p.done = true;
+            }
+            p.total += counts;
+            ++p.merged;
+            if (p.merged == p.blockCount) p.done = true;
+        }
+        if (p.done) {
+            p.pending.clear();
+            --remaining_;
+            if (observer_.pointDone) observer_.pointDone(static_cast<int>(&p - points_.data()), result(p));
+        }
+        reportProgress(p.done);
+    }
+
+    BerPoint result(const PointWork& p) const {
+        BerPoint point;
+        point.snrDb = p.snrDb;
+        point.bits = p.total.bits();
+        point.errors = p.total.bitErrors;
+        point.ber = point.bits > 0 ? static_cast<double>(point.errors) / static_cast<double>(point.bits) : 0.0;
+        point.berTheory = sweepTheoryBer(p.snrDb);
+        return point;
+    }
+
+    void reportProgress(bool force) {
+        if (!observer_.progress || points_.empty()) return;
+        double sum = 0.0;
+        for (const PointWork& p : points_) {
+            if (p.done) {
+                sum += 1.0;
+                continue;
+            }
+            const double byErrors = static_cast<double>(p.total.bitErrors) / static_cast<double>(target_);
+            const double byBits = static_cast<double>(p.total.bits()) / static_cast<double>(maxBits_);
+            sum += std::min(1.0, std::max(byErrors, byBits));
+        }
+        const double fraction = sum / static_cast<double>(points_.size());
+        if (force || fraction - lastProgress_ >= 0.001) {
+            lastProgress_ = fraction;
+            observer_.progress(fraction);
+        }
+    }
+
+    const std::int64_t target_;
+    const std::int64_t maxBits_;
+    const int workers_;
+    const BerSweepObserver& observer_;
+    const std::atomic<bool>* stop_;
+    std::vector<PointWork> points_;
+    int remaining_ = 0;
+    double lastProgress_ = 0.0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+} // namespace
+
+int sweepWorkerCount(int threads) {
+    if (threads > 0) return threads;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+BerSweep::BerSweep(const BerSweepSettings& settings)
+    : settings_(settings),
+      snrPoints_(sweepSnrPoints(settings.snrMinDb, settings.snrMaxDb, settings.snrStepDb)) {}
+
+std::vector<BerPoint> BerSweep::run(const BerSweepObserver& observer, const std::atomic<bool>* stop) const {
+    if (snrPoints_.empty()) return {};
+    SweepRun sweepRun(settings_, snrPoints_, observer, stop);
+    return sweepRun.run();
+}
+
+} // namespace cofdm

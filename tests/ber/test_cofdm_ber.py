@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""cofdm-ber run as a process: exit codes, what goes to stdout and stderr,
+the same table for any number of workers and for a range split in two."""
+import subprocess
+import sys
+import unittest
+
+PROGRAM = None
+
+
+def run(*arguments):
+    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=300)
+
+
+QUICK = ["--errors", "200", "--max-bits", "2e6", "--echo-delay", "40", "--echo-gain", "0.3"]
+
+
+class CommandLine(unittest.TestCase):
+    def test_bad_arguments_exit_2_with_one_line_and_no_table(self):
+        cases = [
+            (["--bogus"], "unknown option"),
+            (["--snr", "10:0:1"], "above the maximum"),
+            (["--snr", "0:10:0"], "step must be above 0"),
+            (["--snr", "0:10:-2"], "step must be above 0"),
+            (["--errors", "many"], "expects a number"),
+            (["--max-bits", "1e7x"], "expects a number"),
+            (["--echo-gain", "2"], "between 0 and 1"),
+            (["--guard", "prefix"], "cp or zeros"),
+            (["--threads"], "needs a value"),
+        ]
+        for arguments, reason in cases:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertIn(reason, result.stderr)
+                self.assertTrue(result.stderr.startswith("cofdm-ber: "))
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+
+    def test_help_and_version(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("--snr MIN:MAX:STEP", result.stdout)
+        self.assertEqual(result.stderr, "")
+        result = run("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout, r"^cofdm-ber \d+\.\d+")
+
+    def test_table_and_no_progress_bar_off_a_terminal(self):
+        result = run("--snr", "0:6:2", *QUICK)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, "")
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "snr_db;bits;errors;ber;ber_theory")
+        self.assertEqual([line.split(";")[0] for line in lines[1:]], ["0", "2", "4", "6"])
+        for line in lines[1:]:
+            snr, bits, errors, ber, theory = line.split(";")
+            self.assertAlmostEqual(float(ber), int(errors) / int(bits), delta=1e-6 * float(ber))
+            self.assertGreater(float(theory), 0.0)
+            self.assertNotIn(",", line)
+
+    def test_same_table_with_1_2_and_4_workers(self):
+        tables = {threads: run("--snr", "0:14:2", *QUICK, "--threads", str(threads)).stdout
+                  for threads in (1, 2, 4)}
+        self.assertGreater(len(tables[1].splitlines()), 1)
+        self.assertEqual(tables[2], tables[1])
+        self.assertEqual(tables[4], tables[1])
+
+    def test_split_range_gives_the_lines_of_one_run(self):
+        whole = run("--snr", "0:20:1", "--seed", "3").stdout.splitlines()
+        low = run("--snr", "0:10:1", "--seed", "3").stdout.splitlines()
+        high = run("--snr", "11:20:1", "--seed", "3").stdout.splitlines()
+        self.assertEqual(len(whole), 22)
+        self.assertEqual(low + high[1:], whole)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()

@@ -1,0 +1,147 @@
+#include "ber_arguments.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace cofdm {
+
+namespace {
+
+// A mistake on the command line, with the text the user sees.
+struct BadArgument : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double number(const std::string& option, const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
+        throw BadArgument(option + " expects a number, not '" + text + "'");
+    }
+    return value;
+}
+
+double numberIn(const std::string& option, const std::string& text, double low, double high) {
+    const double value = number(option, text);
+    if (value < low || value > high) {
+        char range[96];
+        std::snprintf(range, sizeof range, " must lie between %g and %g", low, high);
+        throw BadArgument(option + range + ", not " + text);
+    }
+    return value;
+}
+
+// A whole number (1e7 is one) from low to high.
+std::int64_t wholeIn(const std::string& option, const std::string& text, double low, double high) {
+    const double value = numberIn(option, text, low, high);
+    if (value != std::floor(value)) throw BadArgument(option + " expects a whole number, not " + text);
+    return static_cast<std::int64_t>(value);
+}
+
+void readSnrRange(const std::string& text, BerSweepSettings& s) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos || text.find(':', second + 1) != std::string::npos) {
+        throw BadArgument("--snr expects min:max:step, not '" + text + "'");
+    }
+    s.snrMinDb = numberIn("--snr", text.substr(0, first), -50.0, 100.0);
+    s.snrMaxDb = numberIn("--snr", text.substr(first + 1, second - first - 1), -50.0, 100.0);
+    s.snrStepDb = number("--snr", text.substr(second + 1));
+    if (s.snrMinDb > s.snrMaxDb) throw BadArgument("--snr: the minimum " + text.substr(0, first) + " is above the maximum");
+    if (!(s.snrStepDb > 0.0)) throw BadArgument("--snr: the step must be above 0");
+    if (s.snrStepDb < 0.001) throw BadArgument("--snr: the step must be at least 0.001 dB");
+    if ((s.snrMaxDb - s.snrMinDb) / s.snrStepDb > 100000.0) throw BadArgument("--snr: more than 100000 points");
+}
+
+using Reader = std::function<void(const std::string&, BerSweepSettings&)>;
+
+const std::map<std::string, Reader>& valueOptions() {
+    static const std::map<std::string, Reader> options{
+        {"--snr", readSnrRange},
+        {"--errors", [](const std::string& v, BerSweepSettings& s) { s.errorsPerPoint = wholeIn("--errors", v, 1, 1e15); }},
+        {"--max-bits", [](const std::string& v, BerSweepSettings& s) { s.maxBitsPerPoint = wholeIn("--max-bits", v, 1, 1e15); }},
+        {"--echo-delay", [](const std::string& v, BerSweepSettings& s) { s.echoDelayUs = static_cast<int>(wholeIn("--echo-delay", v, 0, 100)); }},
+        {"--echo-gain", [](const std::string& v, BerSweepSettings& s) { s.echoGain = numberIn("--echo-gain", v, 0, 1); }},
+        {"--guard", [](const std::string& v, BerSweepSettings& s) {
+             if (v == "cp") s.cyclicPrefix = true;
+             else if (v == "zeros") s.cyclicPrefix = false;
+             else throw BadArgument("--guard expects cp or zeros, not '" + v + "'");
+         }},
+        {"--ts", [](const std::string& v, BerSweepSettings& s) { s.tsUs = numberIn("--ts", v, 600, 1000); }},
+        {"--tg", [](const std::string& v, BerSweepSettings& s) { s.tgUs = numberIn("--tg", v, 20, 30); }},
+        {"--seed", [](const std::string& v, BerSweepSettings& s) { s.seed = static_cast<std::uint64_t>(wholeIn("--seed", v, 1, 9007199254740992.0)); }},
+        {"--threads", [](const std::string& v, BerSweepSettings& s) { s.threads = static_cast<int>(wholeIn("--threads", v, 1, 1024)); }},
+    };
+    return options;
+}
+
+} // namespace
+
+std::string berUsage() {
+    return "Usage: cofdm-ber [options]\n"
+           "Bit error rate against SNR of the eight-carrier 16-QAM link, measured on\n"
+           "every core; writes snr_db;bits;errors;ber;ber_theory to standard output.\n"
+           "\n"
+           "  --snr MIN:MAX:STEP   SNR points in dB (default 0:20:1)\n"
+           "  --errors N           a point stops at N bit errors (default 100)\n"
+           "  --max-bits N         ... or at N bits, whichever comes first (default 1e7)\n"
+           "  --echo-delay US      echo delay, 0 to 100 whole µs (default 0)\n"
+           "  --echo-gain G        echo gain, 0 to 1 (default 0)\n"
+           "  --guard cp|zeros     guard interval: cyclic prefix or zeros (default zeros)\n"
+           "  --no-equalise        no division by the channel response\n"
+           "  --ts US              symbol period Ts, 600 to 1000 µs (default 896)\n"
+           "  --tg US              guard period Tg, 20 to 30 µs (default 28)\n"
+           "  --seed N             noise seed, 1 and above (default 1)\n"
+           "  --threads N          workers (default: one per core)\n"
+           "  --help               this text\n"
+           "  --version            the version\n"
+           "\n"
+           "The same settings and seed give the same lines whatever the number of\n"
+           "workers, and a range split over several runs gives the lines of one run.\n"
+           "Exit status: 0, or 2 for a bad argument.\n";
+}
+
+BerCommand readBerArguments(const std::vector<std::string>& arguments) {
+    BerCommand command;
+    try {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            std::string option = arguments[i];
+            std::optional<std::string> value;
+            if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+                value = option.substr(equals + 1);
+                option.resize(equals);
+            }
+            if (option == "--help" || option == "-h") {
+                command.action = BerCommand::Action::Help;
+                return command;
+            }
+            if (option == "--version") {
+                command.action = BerCommand::Action::Version;
+                return command;
+            }
+            if (option == "--no-equalise" && !value) {
+                command.settings.equalise = false;
+                continue;
+            }
+            const auto reader = valueOptions().find(option);
+            if (reader == valueOptions().end()) throw BadArgument("unknown option '" + arguments[i] + "'");
+            if (!value) {
+                if (i + 1 >= arguments.size()) throw BadArgument(option + " needs a value");
+                value = arguments[++i];
+            }
+            reader->second(*value, command.settings);
+        }
+    } catch (const BadArgument& mistake) {
+        command.action = BerCommand::Action::Error;
+        command.message = mistake.what();
+    }
+    return command;
+}
+
+} // namespace cofdm

@@ -1,0 +1,264 @@
+#include "ber_curve_window.h"
+
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "ber_sweep_runner.h"
+#include "cofdm/ber_csv.h"
+#include "cofdm/error_theory.h"
+#include "panel_font.h"
+#include "xy_plot.h"
+
+namespace {
+
+constexpr int kMeasured = 0;
+constexpr int kTheory = 1;
+constexpr int kProgressSteps = 1000;
+// The exact curve is drawn every tenth of a dB.
+constexpr double kTheoryStepDb = 0.1;
+// The plot shows log10 of the rate; nothing is drawn below this.
+constexpr double kLowestRate = 1e-12;
+
+QDoubleSpinBox* spinBox(const QString& name, double low, double high, double value, int decimals,
+                        double step, const QString& suffix, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(name);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    box->setGroupSeparatorShown(true);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QPushButton* button(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(name, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(name);
+    return b;
+}
+
+double plotted(double rate) { return std::log10(rate); }
+
+} // namespace
+
+BerCurveWindow::BerCurveWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), runner_(new BerSweepRunner(this)) {
+    setWindowTitle(QStringLiteral("Courbe TEB"));
+    setFont(panelFont());
+    buildLayout();
+    connect(runner_, &BerSweepRunner::pointDone, this, &BerCurveWindow::pointDone);
+    connect(runner_, &BerSweepRunner::progressChanged, this, [this](double fraction) {
+        progress_->setValue(static_cast<int>(std::lround(fraction * kProgressSteps)));
+    });
+    connect(runner_, &BerSweepRunner::finished, this, &BerCurveWindow::finished);
+    for (QDoubleSpinBox* box : {snrMin_, snrMax_, snrStep_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &BerCurveWindow::showTheory);
+    showTheory();
+    showChannel();
+    setRunning(false);
+}
+
+BerCurveWindow::~BerCurveWindow() = default;
+
+void BerCurveWindow::buildLayout() {
+    snrMin_ = spinBox(QStringLiteral("SNR minimum"), -10, 40, 0, 1, 1, QStringLiteral(" dB"), this);
+    snrMax_ = spinBox(QStringLiteral("SNR maximum"), -10, 40, 20, 1, 1, QStringLiteral(" dB"), this);
+    snrStep_ = spinBox(QStringLiteral("Pas"), 0.1, 10, 1, 1, 0.5, QStringLiteral(" dB"), this);
+    errors_ = spinBox(QStringLiteral("Erreurs par point"), 1, 1e7, 100, 0, 10, {}, this);
+    maxBits_ = spinBox(QStringLiteral("Bits maximum par point"), 1e3, 1e12, 1e7, 0, 1e6, {}, this);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("SNR minimum"), snrMin_);
+    form->addRow(QStringLiteral("SNR maximum"), snrMax_);
+    form->addRow(QStringLiteral("Pas"), snrStep_);
+    form->addRow(QStringLiteral("Erreurs par point"), errors_);
+    form->addRow(QStringLiteral("Bits maximum par point"), maxBits_);
+
+    startButton_ = button(QStringLiteral("Lancer"), this);
+    stopButton_ = button(QStringLiteral("Arrêter"), this);
+    saveButton_ = button(QStringLiteral("Enregistrer CSV…"), this);
+    connect(startButton_, &QPushButton::clicked, this, &BerCurveWindow::start);
+    connect(stopButton_, &QPushButton::clicked, this, &BerCurveWindow::stop);
+    connect(saveButton_, &QPushButton::clicked, this, &BerCurveWindow::saveCsvWithDialog);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("Progression"));
+    progress_->setAccessibleName(QStringLiteral("Progression"));
+    progress_->setRange(0, kProgressSteps);
+    progress_->setValue(0);
+
+    channelLabel_ = new QLabel(this);
+    channelLabel_->setObjectName(QStringLiteral("Canal"));
+    channelLabel_->setWordWrap(true);
+
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(startButton_);
+    buttons->addWidget(stopButton_);
+    controls->addLayout(buttons);
+    controls->addWidget(progress_);
+    controls->addWidget(saveButton_);
+    controls->addWidget(channelLabel_);
+    controls->addStretch();
+
+    plot_ = new XYPlot(this);
+    plot_->setObjectName(QStringLiteral("Taux d'erreur binaire"));
+    plot_->setAccessibleName(QStringLiteral("Taux d'erreur binaire"));
+    plot_->setTitle(QStringLiteral("Taux d'erreur binaire"));
+    plot_->setChannelName(kMeasured, QStringLiteral("mesure"));
+    plot_->addChannel(QStringLiteral("théorie"), QColor(255, 215, 0));
+    plot_->xAxis().setTitle(QStringLiteral("SNR (dB)"));
+    plot_->yAxis().setTitle(QStringLiteral("log10 TEB"));
+    plot_->setMinimumSize(560, 360);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(plot_, 1);
+}
+
+cofdm::BerSweepSettings BerCurveWindow::sweepSettings() const {
+    cofdm::BerSweepSettings s;
+    s.snrMinDb = snrMin_->value();
+    s.snrMaxDb = snrMax_->value();
+    s.snrStepDb = snrStep_->value();
+    s.errorsPerPoint = static_cast<std::int64_t>(errors_->value());
+    s.maxBitsPerPoint = static_cast<std::int64_t>(maxBits_->value());
+    s.echoDelayUs = link_.echoDelayUs;
+    s.echoGain = link_.echoGain;
+    s.cyclicPrefix = link_.guardFill == cofdm::GuardFill::CyclicPrefix;
+    s.equalise = link_.equalisation;
+    s.seed = link_.seed;
+    s.tsUs = tsUs_;
+    s.tgUs = tgUs_;
+    return s;
+}
+
+void BerCurveWindow::setChannelSettings(const cofdm::LinkSettings& link, double tsUs, double tgUs) {
+    link_ = cofdm::clampedSettings(link);
+    tsUs_ = tsUs;
+    tgUs_ = tgUs;
+    showChannel();
+}
+
+void BerCurveWindow::showChannel() {
+    const bool prefix = link_.guardFill == cofdm::GuardFill::CyclicPrefix;
+    channelLabel_->setText(QStringLiteral("Écho %1 µs, gain %2 ; garde : %3 ; égalisation %4 ; graine %5 ; Ts %6 µs, Tg %7 µs")
+                               .arg(link_.echoDelayUs)
+                               .arg(link_.echoGain, 0, 'f', 2)
+                               .arg(prefix ? QStringLiteral("préfixe cyclique") : QStringLiteral("zéros"))
+                               .arg(link_.equalisation ? QStringLiteral("oui") : QStringLiteral("non"))
+                               .arg(link_.seed)
+                               .arg(tsUs_, 0, 'f', 1)
+                               .arg(tgUs_, 0, 'f', 1));
+}
+
+std::vector<cofdm::BerPoint> BerCurveWindow::points() const {
+    std::vector<cofdm::BerPoint> done;
+    for (const auto& point : results_) {
+        if (point) done.push_back(*point);
+    }
+    return done;
+}
+
+bool BerCurveWindow::isRunning() const { return runner_->isRunning(); }
+
+void BerCurveWindow::start() {
+    const cofdm::BerSweepSettings settings = sweepSettings();
+    if (settings.snrMinDb > settings.snrMaxDb) return;
+    if (!runner_->start(settings)) return;
+    snrOfPoint_ = cofdm::sweepSnrPoints(settings.snrMinDb, settings.snrMaxDb, settings.snrStepDb);
+    results_.assign(snrOfPoint_.size(), std::nullopt);
+    progress_->setValue(0);
+    showMeasured();
+    setRunning(true);
+}
+
+void BerCurveWindow::stop() { runner_->stop(); }
+
+void BerCurveWindow::pointDone(int index, const cofdm::BerPoint& point) {
+    if (index < 0 || index >= static_cast<int>(results_.size())) return;
+    results_[static_cast<std::size_t>(index)] = point;
+    showMeasured();
+}
+
+void BerCurveWindow::finished(const std::vector<cofdm::BerPoint>& points, bool stopped) {
+    // The final list is the reference: the queued point signals all came first.
+    results_.assign(snrOfPoint_.size(), std::nullopt);
+    for (const cofdm::BerPoint& p : points) {
+        for (std::size_t i = 0; i < snrOfPoint_.size(); ++i) {
+            if (snrOfPoint_[i] == p.snrDb) results_[i] = p;
+        }
+    }
+    if (!stopped) progress_->setValue(kProgressSteps);
+    showMeasured();
+    setRunning(false);
+}
+
+void BerCurveWindow::setRunning(bool running) {
+    startButton_->setEnabled(!running);
+    stopButton_->setEnabled(running);
+    saveButton_->setEnabled(!running && !points().empty());
+    for (QDoubleSpinBox* box : {snrMin_, snrMax_, snrStep_, errors_, maxBits_}) box->setEnabled(!running);
+}
+
+// Completed points in SNR order; a point without errors has no place on a
+// logarithmic scale and is left out of the drawing (not of the CSV).
+void BerCurveWindow::showMeasured() {
+    XYPlotChannel& channel = plot_->channel(kMeasured);
+    channel.clear();
+    for (const auto& point : results_) {
+        if (point && point->ber >= kLowestRate) channel.addXY(point->snrDb, plotted(point->ber));
+    }
+}
+
+void BerCurveWindow::showTheory() {
+    XYPlotChannel& channel = plot_->channel(kTheory);
+    channel.clear();
+    const double low = snrMin_->value();
+    const double high = std::max(low, snrMax_->value());
+    const int steps = static_cast<int>(std::ceil((high - low) / kTheoryStepDb));
+    double lowestShown = 0.0;
+    for (int i = 0; i <= steps; ++i) {
+        const double snr = std::min(high, low + i * kTheoryStepDb);
+        const double rate = cofdm::theoreticalBitErrorRate(snr);
+        if (rate < kLowestRate) break;
+        channel.addXY(snr, plotted(rate));
+        lowestShown = std::min(lowestShown, plotted(rate));
+    }
+    // Whole decades, from the lowest rate of the curve up to 1.
+    plot_->xAxis().setRange(low, high > low ? high : low + 1.0);
+    plot_->yAxis().setRange(std::floor(lowestShown) - 1.0, 0.0);
+}
+
+bool BerCurveWindow::saveCsv(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const std::string text = cofdm::berCsv(points());
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+void BerCurveWindow::saveCsvWithDialog() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la courbe TEB"),
+                                                      QStringLiteral("courbe_teb.csv"),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    if (!saveCsv(path)) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Impossible d'écrire %1.").arg(path));
+    }
+}
