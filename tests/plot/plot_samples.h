@@ -58,7 +58,7 @@ inline std::vector<std::complex<double>> randomSymbol(std::mt19937& random) {
 
 // One tick of the time trace: each of the eight inverse-FFT samples held for
 // 113 points, each followed by 29 zeros (1,136 points), from traceX on.
-inline int appendTimeTick(cofdm::IPlotChannel& channel, int traceX, std::mt19937& random) {
+inline int appendTimeTick(XYPlotChannel& channel, int traceX, std::mt19937& random) {
     const auto points = randomSymbol(random);
     for (int n = 0; n < 8; ++n) {
         std::complex<double> sample;
@@ -73,7 +73,7 @@ inline int appendTimeTick(cofdm::IPlotChannel& channel, int traceX, std::mt19937
 }
 
 // The spectrum of one symbol: a sinc lobe per carrier, 13,999 points.
-inline void appendSpectrum(cofdm::IPlotChannel& channel, std::mt19937& random) {
+inline void appendSpectrum(XYPlotChannel& channel, std::mt19937& random) {
     const auto points = randomSymbol(random);
     const double period = 924e-6;
     channel.Clear();

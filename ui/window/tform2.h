@@ -3,15 +3,13 @@
 // The simulator's main window: the instrument panel, the simulation it runs
 // on a 100 ms timer, and the operator's handlers.
 
-#include <array>
 #include <memory>
 
 #include <QMainWindow>
 
 #include "cofdm/simulator.h"
-#include "pattern_selector.h"
+#include "panel_view.h"
 
-class QComboBox;
 class QTimer;
 
 class TForm2 : public QMainWindow {
@@ -39,11 +37,9 @@ public slots:
 private:
     [[noreturn]] static void throwMissingControl(const QString& name);
     void buildMenu();
-    cofdm::PanelControls panelControls();
     void nameInstrumentItems();
-    void watchBitReadouts();
 
     QTimer* Timer1;
-    std::array<std::unique_ptr<SelectorControl>, cofdm::kCarrierCount> selectorControls_;
     std::unique_ptr<cofdm::Simulator> simulator_;
+    std::unique_ptr<PanelView> view_;
 };
