@@ -13,8 +13,8 @@
 #include "cofdm/simulator.h"
 #include "cofdm/spectrum_sum.h"
 #include "cofdm/truncate.h"
-#include "panel_record.h"
 #include "fuzz_check.h"
+#include "panel_record.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ double KnobPosition(FuzzedDataProvider& input, double low, double high, double s
     }
 }
 
-void CheckSpectrum(const cofdm::Frame& frame, const cofdm::SimulatorState& state,
-                   double period) {
+void CheckSpectrum(const cofdm::Frame& frame, const cofdm::SimulatorState& state, double period) {
     const std::vector<double>& points = frame.spectrum;
     FUZZ_REQUIRE(points.size() == static_cast<std::size_t>(cofdm::kSpectrumPointCount));
     const cofdm::CarrierValues magnitudes = cofdm::CarrierMagnitudes(state.constellation);

@@ -12,8 +12,8 @@
 #include "cofdm/simulator.h"
 #include "cofdm/spectrum_sum.h"
 #include "cofdm/symbol_mapper.h"
-#include "patterns.h"
 #include "fuzz_check.h"
+#include "patterns.h"
 
 using cofdm::ComplexPoint;
 using cofdm::kCarrierCount;

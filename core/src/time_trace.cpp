@@ -4,8 +4,7 @@
 
 namespace cofdm {
 
-void AppendTimeTrace(SimulatorState& state, double ts, double tg,
-                     std::vector<PlotPoint>& segment) {
+void AppendTimeTrace(SimulatorState& state, double ts, double tg, std::vector<PlotPoint>& segment) {
     state.samplesPerOutput = TruncToInt32(ts) / 8;
     // The guard end is added in whole numbers: adding Tg to traceX as doubles
     // can round up to the next integer (Tg = 26.999999999999986 for instance).

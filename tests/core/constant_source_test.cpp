@@ -97,8 +97,7 @@ TEST_P(ConstantSourceText, KeepsThePointAndPassesTheTextOn) {
 INSTANTIATE_TEST_SUITE_P(
     OperatorTexts, ConstantSourceText,
     ::testing::Values(TextCase{"Empty", "", true}, TextCase{"TwoDigits", "11", true},
-                      TextCase{"Caption", "séquence 1", false},
-                      TextCase{"OtherDigit", "2", false},
+                      TextCase{"Caption", "séquence 1", false}, TextCase{"OtherDigit", "2", false},
                       TextCase{"TrailingBlank", "0000 ", false},
                       TextCase{"FivePatternDigits", "00000", true},
                       TextCase{"TenThousandChars", std::string(10000, '7'), false},

@@ -46,18 +46,19 @@ TEST_P(Verdict, NamesAPatternOrIsMadeOfBits) {
     EXPECT_EQ(verdict.onlyBits, GetParam().onlyBits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Verdict,
-    ::testing::Values(VerdictCase{"Pattern", "0101", true, true},
-                      VerdictCase{"AllOnes", "1111", true, true},
-                      VerdictCase{"Empty", "", false, true},
-                      VerdictCase{"ShortBits", "101", false, true},
-                      VerdictCase{"FiveBits", "10101", false, true},
-                      VerdictCase{"Letters", "abcd", false, false},
-                      VerdictCase{"Caption", "séquence 1", false, false},
-                      VerdictCase{"BinaryPrefix", "0b01", false, false},
-                      VerdictCase{"PatternAndBlank", "0101 ", false, false}),
-    [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Verdict,
+                         ::testing::Values(VerdictCase{"Pattern", "0101", true, true},
+                                           VerdictCase{"AllOnes", "1111", true, true},
+                                           VerdictCase{"Empty", "", false, true},
+                                           VerdictCase{"ShortBits", "101", false, true},
+                                           VerdictCase{"FiveBits", "10101", false, true},
+                                           VerdictCase{"Letters", "abcd", false, false},
+                                           VerdictCase{"Caption", "séquence 1", false, false},
+                                           VerdictCase{"BinaryPrefix", "0b01", false, false},
+                                           VerdictCase{"PatternAndBlank", "0101 ", false, false}),
+                         [](const ::testing::TestParamInfo<VerdictCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace cofdm::testing

@@ -75,8 +75,7 @@ TEST_F(Spectrum, CarrierExactlyOnAFrequencyPointShowsItsFullLobe) {
         constant.ts = 970;
         constant.tg = 30;
         const Frame frame = one.calculsequence(constant);
-        EXPECT_EQ(frame.spectrum.at(1000 * (k + 1) - 1), fullLobe)
-            << "carrier " << k + 1;
+        EXPECT_EQ(frame.spectrum.at(1000 * (k + 1) - 1), fullLobe) << "carrier " << k + 1;
     }
 }
 

@@ -109,19 +109,20 @@ TEST_P(TraceWrap, ClearsOnlyPastTheLimit) {
     EXPECT_EQ(panel.traceClears, c.lastWraps ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Knobs, TraceWrap,
-    ::testing::Values(
-        // 8 * (101 + 24) = 1000 points a tick: tick 50 ends on 50000 exactly.
-        WrapCase{"EndsOnTheLimit", 800, 23, 50, 49000, false},
-        WrapCase{"EndsOneTickPastTheLimit", 800, 23, 51, 50000, true},
-        // Ts 600, Tg 20: 776 points a tick; 64 ticks end on 49664, tick 65 on
-        // 50440, just past the limit.
-        WrapCase{"EndsJustPastTheLimit", 600, 20, 65, 49664, true},
-        // Ts 600.7, Tg 29.4: 8 * (76 + 30) = 848 points a tick; 58 ticks end on
-        // 49184, tick 59 on 50032.
-        WrapCase{"EndsThirtyTwoPastTheLimit", 600.7, 29.4, 59, 49184, true}),
-    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Knobs, TraceWrap,
+                         ::testing::Values(
+                             // 8 * (101 + 24) = 1000 points a tick: tick 50 ends on 50000 exactly.
+                             WrapCase{"EndsOnTheLimit", 800, 23, 50, 49000, false},
+                             WrapCase{"EndsOneTickPastTheLimit", 800, 23, 51, 50000, true},
+                             // Ts 600, Tg 20: 776 points a tick; 64 ticks end on 49664, tick 65 on
+                             // 50440, just past the limit.
+                             WrapCase{"EndsJustPastTheLimit", 600, 20, 65, 49664, true},
+                             // Ts 600.7, Tg 29.4: 8 * (76 + 30) = 848 points a tick; 58 ticks end
+                             // on 49184, tick 59 on 50032.
+                             WrapCase{"EndsThirtyTwoPastTheLimit", 600.7, 29.4, 59, 49184, true}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SimulatorTest, AllZeroPatternsDrawOneStretchAtMinusPointThree) {
     UseConstantSource();

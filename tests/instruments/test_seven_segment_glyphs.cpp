@@ -40,7 +40,8 @@ QImage paintedDirectly(const SevenSegmentReal& readout) {
     }
     const int mark = row.decimalMarkBefore;
     painter.setBrush(lit);
-    painter.drawPolygon(segments::decimalMark(rects[mark], rects[mark + 1], row.decimalMark == u','));
+    painter.drawPolygon(
+        segments::decimalMark(rects[mark], rects[mark + 1], row.decimalMark == u','));
     return image;
 }
 

@@ -93,8 +93,7 @@ void SevenSegmentDisplay::paintEvent(QPaintEvent*) {
         }
         const segments::GlyphKey key{shape, cellRect, segmentColor_.rgba(),
                                      backgroundColor_.rgba()};
-        painter.drawImage(segments::glyphPixels(cellRect).topLeft(),
-                          segments::glyph(key, paintIt));
+        painter.drawImage(segments::glyphPixels(cellRect).topLeft(), segments::glyph(key, paintIt));
     };
     if (first == 1) {
         show(kSignShape + unsigned(row_.sign), rects.front(),

@@ -9,9 +9,11 @@
 
 namespace readout_numbers {
 
-inline constexpr std::array<int, 8> kRealPart{1, 3, 5, 7, 9, 11, 15, 18};      // iSevenSegmentAnalogN
-inline constexpr std::array<int, 8> kImaginaryPart{2, 4, 6, 8, 10, 12, 16, 17}; // iSevenSegmentAnalogN
-inline constexpr std::array<int, 8> kFrequency{13, 14, 15, 16, 17, 18, 1, 2};   // iSevenSegmentIntegerN
+inline constexpr std::array<int, 8> kRealPart{1, 3, 5, 7, 9, 11, 15, 18}; // iSevenSegmentAnalogN
+inline constexpr std::array<int, 8> kImaginaryPart{2,  4,  6,  8,
+                                                   10, 12, 16, 17}; // iSevenSegmentAnalogN
+inline constexpr std::array<int, 8> kFrequency{13, 14, 15, 16,
+                                               17, 18, 1,  2}; // iSevenSegmentIntegerN
 
 inline constexpr int kCarrierBitRate = 13; // iSevenSegmentAnalog13
 inline constexpr int kTotalBitRate = 14;   // iSevenSegmentAnalog14

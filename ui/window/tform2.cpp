@@ -8,12 +8,12 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "bar_spectrum.h"
+#include "led_matrix.h"
 #include "panel_builder.h"
 #include "panel_font.h"
 #include "panel_layout.h"
 #include "phone_pad.h"
-#include "bar_spectrum.h"
-#include "led_matrix.h"
 #include "readout_numbers.h"
 #include "rocker_switch.h"
 

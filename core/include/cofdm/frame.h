@@ -13,10 +13,12 @@ namespace cofdm {
 
 // The operator's settings as the tick reads them.
 struct TickInputs {
-    int sourceChoice = 0; // RadioGroup1's ItemIndex: 0 random words, otherwise operator patterns
-    std::array<std::string, kCarrierCount> selectorTexts{}; // ComboBox1..8, UTF-8
-    double ts = 896.0;    // iKnob1, symbol period in microseconds
-    double tg = 28.0;     // iKnob2, guard period in microseconds
+    // RadioGroup1's ItemIndex: 0 random words, otherwise the operator's patterns.
+    int sourceChoice = 0;
+    // ComboBox1..8 as they read, UTF-8.
+    std::array<std::string, kCarrierCount> selectorTexts{};
+    double ts = 896.0; // iKnob1, symbol period in microseconds
+    double tg = 28.0;  // iKnob2, guard period in microseconds
 };
 
 // The judgement on the text a carrier took its symbol from this tick.

@@ -13,8 +13,7 @@ inline constexpr int kTraceWrapLimit = 50000;
 // Appends the tick's eight held samples, each followed by its guard stretch of
 // zeros, from traceX on, to `segment`. ts and tg are the knob positions in
 // microseconds.
-void AppendTimeTrace(SimulatorState& state, double ts, double tg,
-                     std::vector<PlotPoint>& segment);
+void AppendTimeTrace(SimulatorState& state, double ts, double tg, std::vector<PlotPoint>& segment);
 
 // Once the whole tick has been appended: past the limit, restart at 0 and
 // return true (the trace is to be cleared).

@@ -4,10 +4,8 @@
 // rendering tool: the stepped COFDM time trace, the sinc-sum spectrum, and
 // the two plots configured as the panel shows them.
 
+#include "panel_font.h"
 #include "xy_plot.h"
-
-#include <QFile>
-#include <QFontDatabase>
 
 #include <cmath>
 #include <complex>
@@ -16,12 +14,9 @@
 
 namespace plot_samples {
 
-// The panel's label font ships with wine in a folder fontconfig does not search.
+// The panel's label font, registered as the program registers it.
 inline void loadFonts() {
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QLatin1String(path)))
-            QFontDatabase::addApplicationFont(QLatin1String(path));
+    panelFontFamily();
 }
 
 inline void setUpTimePlot(XYPlot& plot) {
