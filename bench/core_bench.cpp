@@ -6,32 +6,32 @@
 #include "cofdm/fft.h"
 #include "cofdm/simulator.h"
 #include "cofdm/spectrum.h"
-#include "noop_panel.h"
 
 namespace cofdm::bench {
 namespace {
 
+// One random-source tick at the default knobs, frame and all.
 void BM_CoreTick(benchmark::State& st) {
-    NoopPanel panel;
-    Simulator simulator(panel.Controls());
+    Simulator simulator;
+    const TickInputs inputs;
     for (auto _ : st) {
-        simulator.calculsequence();
-        benchmark::DoNotOptimize(simulator.State().traceX);
+        Frame frame = simulator.calculsequence(inputs);
+        benchmark::DoNotOptimize(frame.spectrum.data());
     }
 }
 BENCHMARK(BM_CoreTick)->Unit(benchmark::kMicrosecond);
 
-// Spectrum sums, bars and plot writes of one tick, every carrier at "1101".
+// Spectrum sums and bars of one tick, every carrier at "1101".
 void BM_Spectrum(benchmark::State& st) {
-    NoopPanel panel;
     SimulatorState state;
     state.constellation.fill({1.0, 0.3});
     state.carrierWeights.fill(1.0);
-    std::vector<double> workspace(kSpectrumPointCount);
+    std::vector<double> curve(kSpectrumPointCount);
+    std::array<int, kCarrierCount> bars{};
     for (auto _ : st) {
-        SynthesiseSpectrum(state, 896, 28, panel.plot, panel.bars,
-                           SpectrumSpan(workspace.data(), kSpectrumPointCount));
-        benchmark::DoNotOptimize(workspace.data());
+        SynthesiseSpectrum(state, 896, 28, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
+        benchmark::DoNotOptimize(curve.data());
+        benchmark::DoNotOptimize(bars.data());
         benchmark::ClobberMemory();
     }
 }

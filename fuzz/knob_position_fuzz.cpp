@@ -13,8 +13,8 @@
 #include "cofdm/simulator.h"
 #include "cofdm/spectrum_sum.h"
 #include "cofdm/truncate.h"
-#include "fake_panel.h"
 #include "fuzz_check.h"
+#include "panel_record.h"
 
 namespace {
 
@@ -42,21 +42,19 @@ double KnobPosition(FuzzedDataProvider& input, double low, double high, double s
     }
 }
 
-void CheckSpectrum(const cofdm::testing::FakePanel& panel, const cofdm::SimulatorState& state,
-                   double period) {
-    const auto& points = panel.spectrum.points;
+void CheckSpectrum(const cofdm::Frame& frame, const cofdm::SimulatorState& state, double period) {
+    const std::vector<double>& points = frame.spectrum;
     FUZZ_REQUIRE(points.size() == static_cast<std::size_t>(cofdm::kSpectrumPointCount));
-    FUZZ_REQUIRE(panel.spectrum.xBreaks == 0);
     const cofdm::CarrierValues magnitudes = cofdm::CarrierMagnitudes(state.constellation);
     std::vector<double> plain(cofdm::kSpectrumPointCount);
     cofdm::ComputeSpectrumReference(magnitudes, state.carrierWeights, period,
                                     cofdm::SpectrumSpan(plain.data(), cofdm::kSpectrumPointCount));
     for (std::size_t i = 0; i < points.size(); ++i) {
-        FUZZ_REQUIRE(std::isfinite(points[i].y));
-        FUZZ_REQUIRE(std::fabs(points[i].y - plain[i]) <= 1e-12);
+        FUZZ_REQUIRE(std::isfinite(points[i]));
+        FUZZ_REQUIRE(std::fabs(points[i] - plain[i]) <= 1e-12);
     }
     for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        FUZZ_REQUIRE(panel.bars.bars[k]->level == cofdm::TruncToInt32(magnitudes[k] * 100));
+        FUZZ_REQUIRE(frame.barLevels[k] == cofdm::TruncToInt32(magnitudes[k] * 100));
     }
 }
 
@@ -64,17 +62,18 @@ void CheckSpectrum(const cofdm::testing::FakePanel& panel, const cofdm::Simulato
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    cofdm::testing::FakePanel panel;
-    panel.log.recording = false;
-    panel.timeTrace.keepPoints = false;
-    cofdm::Simulator simulator(panel.Controls());
+    cofdm::testing::PanelRecord panel;
+    panel.keepPoints = false;
+    cofdm::TickInputs inputs;
+    cofdm::Simulator simulator;
 
     const int ticks = input.ConsumeIntegralInRange(1, 4);
     for (int tick = 0; tick < ticks; ++tick) {
         const double ts = KnobPosition(input, 600.0, 1000.0, 896.0);
         const double tg = KnobPosition(input, 20.0, 30.0, 28.0);
-        panel.SetKnobs(ts, tg);
-        panel.source.index = input.ConsumeBool() ? 1 : 0;
+        inputs.ts = ts;
+        inputs.tg = tg;
+        inputs.sourceChoice = input.ConsumeBool() ? 1 : 0;
         const auto toggles = input.ConsumeIntegral<std::uint8_t>();
         for (int k = 0; k < cofdm::kCarrierCount; ++k) {
             if (toggles & (1u << k)) simulator.ToggleCarrier(k);
@@ -89,35 +88,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (weights[k] != 0.0) simulator.ToggleCarrier(k);
             }
             for (int i = 0; i < skip; ++i)
-                simulator.calculsequence();
+                panel.Take(simulator.calculsequence(inputs));
             for (int k = 0; k < cofdm::kCarrierCount; ++k) {
                 if (weights[k] != 0.0) simulator.ToggleCarrier(k);
             }
         }
 
         const int before = simulator.State().traceX;
-        const long long addsBefore = panel.timeTrace.TotalAdds();
-        const int clearsBefore = panel.timeTrace.clears;
-        simulator.calculsequence();
+        const long long addsBefore = panel.tracePointsTotal;
+        const int clearsBefore = panel.traceClears;
+        panel.Take(simulator.calculsequence(inputs));
         const cofdm::SimulatorState& state = simulator.State();
 
         const int held = cofdm::TruncToInt32(ts) / 8 + 1;
         const int appended = 8 * (held + cofdm::TruncToInt32(tg) + 1);
         const bool wraps = before + appended > 50000;
         FUZZ_REQUIRE(state.samplesPerOutput == held - 1);
-        FUZZ_REQUIRE(panel.timeTrace.TotalAdds() - addsBefore == appended);
-        FUZZ_REQUIRE((panel.timeTrace.clears != clearsBefore) == wraps);
+        FUZZ_REQUIRE(panel.tracePointsTotal - addsBefore == appended);
+        FUZZ_REQUIRE((panel.traceClears != clearsBefore) == wraps);
+        FUZZ_REQUIRE(panel.last.traceWraps == wraps);
         FUZZ_REQUIRE(state.traceX == (wraps ? 0 : before + appended));
-        FUZZ_REQUIRE(panel.timeTrace.xBreaks == 0);
+        FUZZ_REQUIRE(panel.traceBreaks == 0);
 
         const double period = ts + tg;
         FUZZ_REQUIRE(state.symbolRate == 1000000 / period);
-        FUZZ_REQUIRE(panel.carrierBitRate.value == state.symbolRate * 4);
+        FUZZ_REQUIRE(panel.last.carrierBitRate == state.symbolRate * 4);
         for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-            FUZZ_REQUIRE(panel.frequencyReadouts[k]->value ==
+            FUZZ_REQUIRE(panel.last.carrierFrequencies[k] ==
                          cofdm::TruncToInt32((k + 1) / (period * 1e-6)));
         }
-        CheckSpectrum(panel, state, period);
+        CheckSpectrum(panel.last, state, period);
     }
     return 0;
 }

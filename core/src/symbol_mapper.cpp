@@ -53,6 +53,13 @@ std::optional<ComplexPoint> PatternPoint(std::string_view text) {
     return std::nullopt;
 }
 
+SelectorVerdict JudgeSelectorText(std::string_view text) {
+    SelectorVerdict verdict;
+    verdict.namesPattern = PatternPoint(text).has_value();
+    verdict.onlyBits = text.find_first_not_of("01") == std::string_view::npos;
+    return verdict;
+}
+
 void MapSymbol(std::string_view text, int k, SimulatorState& state) {
     if (k < 0 || k >= kCarrierCount) return;
     if (const auto point = PatternPoint(text)) state.constellation[k] = *point;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kCarriersPerWord = 4;
 
+// What a selector shows once put on its item 0.
+constexpr const char* kFirstSelectorItem = "0000";
+
 std::int32_t Nibble(std::int32_t word, int position) {
     return (word >> (4 * position)) & 15;
 }
@@ -27,20 +30,18 @@ void RunRandomSource(SimulatorState& state) {
     }
 }
 
-void RunConstantSource(SimulatorState& state,
-                       const std::array<IComboBox*, kCarrierCount>& selectors) {
+bool RunConstantSource(SimulatorState& state,
+                       const std::array<std::string, kCarrierCount>& selectorTexts) {
     // The selectors open on placeholder captions; they are put on a real
     // pattern the first time they matter, and never again, so the operator's
     // choices survive switching the source back and forth.
-    if (!state.constantSourcePrimed) {
-        state.constantSourcePrimed = true;
-        for (IComboBox* selector : selectors)
-            selector->SetItemIndex(0);
-    }
+    const bool reset = !state.constantSourcePrimed;
+    state.constantSourcePrimed = true;
     for (int k = 0; k < kCarrierCount; ++k) {
-        state.bitStrings[k] = selectors[k]->Text();
+        state.bitStrings[k] = reset ? kFirstSelectorItem : selectorTexts[k];
         MapSymbol(state.bitStrings[k], k, state);
     }
+    return reset;
 }
 
 } // namespace cofdm

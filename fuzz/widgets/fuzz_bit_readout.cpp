@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool accepted = false;
         if (input.ConsumeBool()) {
             const std::string utf8 = input.ConsumeRandomLengthString(256);
-            accepted = readout.SetValue(utf8);
+            accepted = readout.setValue(
+                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
         } else {
             accepted = readout.setValue(consumeUtf16(input));
         }

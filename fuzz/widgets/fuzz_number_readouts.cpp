@@ -88,7 +88,7 @@ void exerciseReal(FuzzedDataProvider& input) {
             break;
         default: {
             const double value = consumeAnyDouble(input);
-            readout.SetValue(value);
+            readout.setValue(value);
             FUZZ_CHECK(readout.value() == value || (std::isnan(value) && std::isnan(readout.value())));
         }
         }
@@ -112,7 +112,7 @@ void exerciseInteger(FuzzedDataProvider& input) {
             break;
         default: {
             const int value = consumeAnyInt(input);
-            readout.SetValue(value);
+            readout.setValue(value);
             FUZZ_CHECK(readout.value() == value);
         }
         }

@@ -7,25 +7,16 @@ namespace {
 
 using ConstantSource = SimulatorTest;
 
-int SelectorResets(const FakePanel& panel) {
-    int total = 0;
-    for (const auto& selector : panel.selectors)
-        total += selector->itemIndexWrites;
-    return total;
-}
-
-TEST_F(ConstantSource, FirstConstantTickResetsTheSelectorsInOrder) {
-    Tick(2); // random ticks leave the selectors alone
-    EXPECT_EQ(SelectorResets(panel), 0);
-    panel.log.events.clear();
+TEST_F(ConstantSource, FirstConstantTickResetsTheSelectors) {
+    EXPECT_FALSE(Tick(2).resetSelectors); // random ticks leave the selectors alone
+    EXPECT_EQ(panel.selectorResets, 0);
     UseConstantSource();
-    Tick();
-    ASSERT_GE(panel.log.events.size(), 8u);
+    // The selectors still show their captions: the first constant tick takes
+    // "0000" for every carrier all the same.
+    EXPECT_TRUE(Tick().resetSelectors);
     for (int k = 0; k < kCarrierCount; ++k) {
-        EXPECT_EQ(panel.log.events[k].target, "ComboBox" + std::to_string(k + 1));
-        EXPECT_EQ(panel.log.events[k].action, "SetItemIndex");
-        EXPECT_EQ(panel.log.events[k].a, 0.0);
         EXPECT_EQ(State().bitStrings[k], "0000");
+        EXPECT_EQ(panel.last.bitStrings[k], "0000");
         EXPECT_EQ(State().constellation[k].re, -0.3);
         EXPECT_EQ(State().constellation[k].im, -0.3);
     }
@@ -35,14 +26,14 @@ TEST_F(ConstantSource, FirstConstantTickResetsTheSelectorsInOrder) {
 TEST_F(ConstantSource, PrimesOnlyOnceEvenAcrossModeSwitches) {
     UseConstantSource();
     Tick();
-    panel.selectors[4]->text = "1111";
+    inputs.selectorTexts[4] = "1111";
     for (int round = 0; round < 3; ++round) {
         UseRandomSource();
         Tick();
         UseConstantSource();
         Tick(2);
     }
-    EXPECT_EQ(SelectorResets(panel), 8);
+    EXPECT_EQ(panel.selectorResets, 1);
     EXPECT_EQ(State().bitStrings[4], "1111");
     EXPECT_EQ(State().constellation[4].re, 1.0);
 }
@@ -62,21 +53,20 @@ TEST_F(ConstantSource, LeavesTheRandomSequenceWhereItStopped) {
 TEST_F(ConstantSource, RepeatsItselfWhileNothingChanges) {
     UseConstantSource();
     Tick();
-    panel.selectors[0]->text = "0110";
+    inputs.selectorTexts[0] = "0110";
     Tick();
-    const double re = panel.realReadouts[0]->value;
-    const std::vector<PlotPoint> firstSpectrum = panel.spectrum.points;
+    const double re = panel.last.constellation[0].re;
+    const std::vector<double> firstSpectrum = panel.last.spectrum;
     Tick();
-    EXPECT_EQ(panel.realReadouts[0]->value, re);
-    ASSERT_EQ(panel.spectrum.points.size(), firstSpectrum.size());
-    for (std::size_t i = 0; i < firstSpectrum.size(); ++i) {
-        ASSERT_EQ(panel.spectrum.points[i].y, firstSpectrum[i].y);
-    }
+    EXPECT_FALSE(panel.last.resetSelectors);
+    EXPECT_EQ(panel.last.constellation[0].re, re);
+    EXPECT_EQ(panel.last.spectrum, firstSpectrum);
 }
 
 struct TextCase {
     const char* name;
     std::string text;
+    bool onlyBits;
 };
 
 class ConstantSourceText : public SimulatorTest, public ::testing::WithParamInterface<TextCase> {};
@@ -84,32 +74,40 @@ class ConstantSourceText : public SimulatorTest, public ::testing::WithParamInte
 TEST_P(ConstantSourceText, KeepsThePointAndPassesTheTextOn) {
     UseConstantSource();
     Tick();
-    panel.selectors[2]->text = "1011";
+    inputs.selectorTexts[2] = "1011";
     Tick();
     const std::string& text = GetParam().text;
-    panel.selectors[2]->text = text;
+    inputs.selectorTexts[2] = text;
     Tick();
     EXPECT_EQ(State().constellation[2].re, -1.0);
     EXPECT_EQ(State().constellation[2].im, 1.0);
-    EXPECT_EQ(panel.realReadouts[2]->value, -1.0);
+    EXPECT_EQ(panel.last.constellation[2].re, -1.0);
     EXPECT_EQ(State().bitStrings[2], text);
-    EXPECT_EQ(panel.bitReadouts[2]->lastText, text);
+    EXPECT_EQ(panel.last.bitStrings[2], text);
+    // Judged as naming no pattern; made of 0s and 1s or not.
+    EXPECT_FALSE(panel.last.verdicts[2].namesPattern);
+    EXPECT_EQ(panel.last.verdicts[2].onlyBits, GetParam().onlyBits);
     // The neighbours carry on untouched.
     EXPECT_EQ(State().constellation[1].re, -0.3);
     EXPECT_EQ(State().constellation[3].re, -0.3);
-    EXPECT_EQ(panel.spectrum.points.size(), 13999u);
+    EXPECT_TRUE(panel.last.verdicts[1].namesPattern);
+    EXPECT_EQ(panel.last.spectrum.size(), 13999u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OperatorTexts, ConstantSourceText,
-    ::testing::Values(TextCase{"Empty", ""}, TextCase{"TwoDigits", "11"},
-                      TextCase{"Caption", "séquence 1"}, TextCase{"OtherDigit", "2"},
-                      TextCase{"TrailingBlank", "0000 "}, TextCase{"FivePatternDigits", "00000"},
-                      TextCase{"TenThousandChars", std::string(10000, '7')},
-                      TextCase{"InvalidUtf8", "\xC3\x28\xA0\xA1\xFF"},
-                      TextCase{"EmbeddedNul", std::string("10\0"
-                                                          "1",
-                                                          4)}),
+    ::testing::Values(TextCase{"Empty", "", true}, TextCase{"TwoDigits", "11", true},
+                      TextCase{"Caption", "séquence 1", false}, TextCase{"OtherDigit", "2", false},
+                      TextCase{"TrailingBlank", "0000 ", false},
+                      TextCase{"FivePatternDigits", "00000", true},
+                      TextCase{"TenThousandChars", std::string(10000, '7'), false},
+                      TextCase{"InvalidUtf8", "\xC3\x28\xA0\xA1\xFF", false},
+                      TextCase{"BinaryPrefix", "0b0101", false},
+                      TextCase{"EmbeddedNul",
+                               std::string("10\0"
+                                           "1",
+                                           4),
+                               false}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 } // namespace

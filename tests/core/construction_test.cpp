@@ -5,23 +5,11 @@ namespace {
 
 using Construction = SimulatorTest;
 
-TEST_F(Construction, ShowsStartFrequenciesThenLightsEveryLed) {
-    const char* readouts[8] = {"iSevenSegmentInteger13", "iSevenSegmentInteger14",
-                               "iSevenSegmentInteger15", "iSevenSegmentInteger16",
-                               "iSevenSegmentInteger17", "iSevenSegmentInteger18",
-                               "iSevenSegmentInteger1",  "iSevenSegmentInteger2"};
-    const int frequencies[8] = {1116, 2232, 3348, 4464, 5580, 6696, 7812, 8928};
-    const auto& events = panel.log.events;
-    ASSERT_EQ(events.size(), 16u);
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(events[k].target, readouts[k]);
-        EXPECT_EQ(events[k].a, frequencies[k]);
-        EXPECT_EQ(panel.frequencyReadouts[k]->value, frequencies[k]);
-        EXPECT_EQ(events[8 + k].target, "iLedMatrix1");
-        EXPECT_EQ(events[8 + k].a, k);
-        EXPECT_EQ(events[8 + k].b, 1.0);
-        EXPECT_TRUE(panel.leds.lit[k]);
-    }
+TEST_F(Construction, StartFrequenciesAndEveryLedLit) {
+    const std::array<int, 8> frequencies{1116, 2232, 3348, 4464, 5580, 6696, 7812, 8928};
+    EXPECT_EQ(Simulator::kStartFrequencies, frequencies);
+    for (bool lit : simulator.CarrierLeds())
+        EXPECT_TRUE(lit);
 }
 
 TEST_F(Construction, InitialState) {

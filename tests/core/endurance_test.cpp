@@ -1,8 +1,13 @@
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
+#include <utility>
 
+#include "cofdm/simulator.h"
 #include "cofdm/truncate.h"
-#include "simulator_fixture.h"
+#include "panel_record.h"
+#include "patterns.h"
 
 namespace cofdm::testing {
 namespace {
@@ -25,18 +30,18 @@ TraceExpectation ExpectedTrace(int before, double ts, double tg) {
 // carrier toggles and typed texts, drawn from a fixed seed so a failure replays.
 class Operator {
 public:
-    void Act(FakePanel& panel, Simulator& simulator) {
+    void Act(TickInputs& inputs, Simulator& simulator) {
         const int roll = Uniform(0, 99);
         if (roll < 15)
-            panel.symbolPeriod.position = Knob(600, 1000);
+            inputs.ts = Knob(600, 1000);
         else if (roll < 30)
-            panel.guardPeriod.position = Knob(20, 30);
+            inputs.tg = Knob(20, 30);
         else if (roll < 36)
-            panel.source.index = 1 - panel.source.index;
+            inputs.sourceChoice = 1 - inputs.sourceChoice;
         else if (roll < 46)
             simulator.ToggleCarrier(Uniform(0, 7));
         else if (roll < 56)
-            panel.selectors[Uniform(0, 7)]->text = Text();
+            inputs.selectorTexts[Uniform(0, 7)] = Text();
     }
 
 private:
@@ -67,29 +72,33 @@ private:
 };
 
 TEST(Endurance, HundredThousandTicksKeepTheTraceBounded) {
-    FakePanel panel;
-    panel.MakeLight();
-    Simulator simulator(panel.Controls());
+    PanelRecord panel;
+    panel.keepPoints = false;
+    TickInputs inputs;
+    Simulator simulator;
     Operator person;
+    int wrongSpectra = 0;
 
     int wraps = 0;
     int wrongWraps = 0;
     int wrongLengths = 0;
     int maxTraceX = 0;
     for (int tick = 0; tick < kTicks; ++tick) {
-        person.Act(panel, simulator);
+        person.Act(inputs, simulator);
         const int before = simulator.State().traceX;
-        const long long addsBefore = panel.timeTrace.TotalAdds();
-        const int clearsBefore = panel.timeTrace.clears;
-        const TraceExpectation expected =
-            ExpectedTrace(before, panel.symbolPeriod.position, panel.guardPeriod.position);
+        const long long addsBefore = panel.tracePointsTotal;
+        const int clearsBefore = panel.traceClears;
+        const TraceExpectation expected = ExpectedTrace(before, inputs.ts, inputs.tg);
 
-        simulator.calculsequence();
+        Frame frame = simulator.calculsequence(inputs);
+        if (frame.resetSelectors) inputs.selectorTexts.fill(kPatternList[0]);
+        if (frame.spectrum.size() != 13999u) ++wrongSpectra;
+        panel.Take(std::move(frame));
 
         const int after = simulator.State().traceX;
         maxTraceX = std::max(maxTraceX, after);
-        if (panel.timeTrace.TotalAdds() - addsBefore != expected.appended) ++wrongLengths;
-        const bool wrapped = panel.timeTrace.clears != clearsBefore;
+        if (panel.tracePointsTotal - addsBefore != expected.appended) ++wrongLengths;
+        const bool wrapped = panel.traceClears != clearsBefore;
         if (wrapped) ++wraps;
         if (wrapped != expected.wraps ||
             after != (expected.wraps ? 0 : before + expected.appended)) {
@@ -101,11 +110,10 @@ TEST(Endurance, HundredThousandTicksKeepTheTraceBounded) {
     EXPECT_EQ(wrongWraps, 0);
     EXPECT_GT(wraps, kTicks / 70) << "the trace must have wrapped many times";
     EXPECT_LE(maxTraceX, 50000 + kLongestTick);
-    EXPECT_EQ(panel.timeTrace.pointsSinceClear, simulator.State().traceX);
-    EXPECT_EQ(panel.timeTrace.xBreaks, 0) << "X runs on by one from 0 after every clear";
-    EXPECT_EQ(panel.spectrum.clears, kTicks);
-    EXPECT_EQ(panel.spectrum.TotalAdds(), static_cast<long long>(kTicks) * 13999);
-    EXPECT_EQ(panel.spectrum.xBreaks, 0);
+    EXPECT_EQ(panel.tracePointsSinceClear, simulator.State().traceX);
+    EXPECT_EQ(panel.traceBreaks, 0) << "X runs on by one from 0 after every clear";
+    EXPECT_EQ(panel.frames, kTicks);
+    EXPECT_EQ(wrongSpectra, 0);
 }
 
 } // namespace

@@ -26,17 +26,23 @@ TEST_F(RandomTick, FirstTickTakesTheSecondWordsAndShowsThem) {
                                     {-1, -1},    {1, 0.3},    {-0.3, -1}, {-0.3, -0.3}};
     for (int k = 0; k < kCarrierCount; ++k) {
         EXPECT_EQ(State().bitStrings[k], patterns[k]) << "carrier " << k + 1;
-        EXPECT_EQ(panel.bitReadouts[k]->shown, patterns[k]) << "carrier " << k + 1;
+        EXPECT_EQ(panel.last.bitStrings[k], patterns[k]) << "carrier " << k + 1;
+        EXPECT_TRUE(panel.last.verdicts[k].namesPattern) << "carrier " << k + 1;
+        EXPECT_TRUE(panel.last.verdicts[k].onlyBits) << "carrier " << k + 1;
         EXPECT_EQ(State().constellation[k].re, points[k].re) << "carrier " << k + 1;
         EXPECT_EQ(State().constellation[k].im, points[k].im) << "carrier " << k + 1;
-        EXPECT_EQ(panel.realReadouts[k]->value, points[k].re) << "carrier " << k + 1;
-        EXPECT_EQ(panel.imaginaryReadouts[k]->value, points[k].im) << "carrier " << k + 1;
+        EXPECT_EQ(panel.last.constellation[k].re, points[k].re) << "carrier " << k + 1;
+        EXPECT_EQ(panel.last.constellation[k].im, points[k].im) << "carrier " << k + 1;
     }
 
     const double samples[8] = {-0.1625, -0.1625, -0.1625, 0.5673097,
                                -0.4875, -0.1625, 0.1625,  0.1076903};
-    for (int m = 0; m < 8; ++m)
+    for (int m = 0; m < 8; ++m) {
         EXPECT_NEAR(State().timeSamples[m].re, samples[m], 5e-8);
+        // The frame hands the same samples on, imaginary parts included.
+        EXPECT_EQ(panel.last.timeSamples[m].real(), State().timeSamples[m].re);
+        EXPECT_EQ(panel.last.timeSamples[m].imag(), State().timeSamples[m].im);
+    }
 }
 
 TEST_F(RandomTick, SevenTicksWalkTheTablesAndWrap) {
@@ -62,9 +68,9 @@ TEST_F(RandomTick, SevenTicksWalkTheTablesAndWrap) {
 TEST_F(RandomTick, RatesAtDefaultKnobs) {
     Tick();
     EXPECT_EQ(State().symbolRate, 1000000.0 / 924.0);
-    EXPECT_NEAR(panel.carrierBitRate.value, 4329.004329, 1e-6);
-    EXPECT_NEAR(panel.totalBitRate.value, 34632.034632, 1e-6);
-    EXPECT_EQ(panel.totalBitRate.value, 8 * panel.carrierBitRate.value);
+    EXPECT_NEAR(panel.last.carrierBitRate, 4329.004329, 1e-6);
+    EXPECT_NEAR(panel.last.totalBitRate, 34632.034632, 1e-6);
+    EXPECT_EQ(panel.last.totalBitRate, 8 * panel.last.carrierBitRate);
 }
 
 struct FrequencyCase {
@@ -77,10 +83,10 @@ class CarrierFrequencies : public SimulatorTest,
                            public ::testing::WithParamInterface<FrequencyCase> {};
 
 TEST_P(CarrierFrequencies, FollowTheKnobs) {
-    panel.SetKnobs(GetParam().ts, GetParam().tg);
+    SetKnobs(GetParam().ts, GetParam().tg);
     Tick();
     for (int k = 0; k < kCarrierCount; ++k) {
-        EXPECT_EQ(panel.frequencyReadouts[k]->value, GetParam().hertz[k]) << "carrier " << k + 1;
+        EXPECT_EQ(panel.last.carrierFrequencies[k], GetParam().hertz[k]) << "carrier " << k + 1;
     }
 }
 

@@ -11,23 +11,19 @@ namespace {
 class Spectrum : public SimulatorTest {
 protected:
     void TickAllZeroPatterns(double ts = 896, double tg = 28) {
-        panel.SetKnobs(ts, tg);
+        SetKnobs(ts, tg);
         UseConstantSource();
         Tick();
     }
-    double At(int f) const { return panel.spectrum.points.at(f - 1).y; }
+    double At(int f) const { return panel.last.spectrum.at(f - 1); }
 };
 
 TEST_F(Spectrum, DrawsEveryWholeFrequencyBelow14000) {
     TickAllZeroPatterns();
-    const auto& points = panel.spectrum.points;
-    ASSERT_EQ(points.size(), 13999u);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        ASSERT_EQ(points[i].x, double(i + 1));
-    EXPECT_EQ(panel.spectrum.clears, 1);
+    ASSERT_EQ(panel.last.spectrum.size(), 13999u);
+    const std::vector<double> first = panel.last.spectrum;
     Tick();
-    EXPECT_EQ(panel.spectrum.clears, 2);
-    EXPECT_EQ(panel.spectrum.points.size(), 13999u) << "each tick starts the plot afresh";
+    EXPECT_EQ(panel.last.spectrum, first) << "each tick gives the whole curve afresh";
 }
 
 TEST_F(Spectrum, SumOfEightLobesAtKnownFrequencies) {
@@ -37,49 +33,49 @@ TEST_F(Spectrum, SumOfEightLobesAtKnownFrequencies) {
     EXPECT_NEAR(At(5000), 0.1967525, 5e-8);
     EXPECT_NEAR(At(13999), 0.0009749, 5e-8);
     for (int k = 0; k < kCarrierCount; ++k)
-        EXPECT_EQ(panel.bars.bars[k]->level, 42);
+        EXPECT_EQ(panel.last.barLevels[k], 42);
 }
 
 TEST_F(Spectrum, OnlyFirstCarrierEnabled) {
     for (int k = 1; k < kCarrierCount; ++k)
-        simulator->ToggleCarrier(k);
+        simulator.ToggleCarrier(k);
     TickAllZeroPatterns();
     EXPECT_NEAR(At(1082), 0.2121320, 5e-8);
     EXPECT_NEAR(At(1), 0.0003039, 5e-8);
     // Switched-off carriers keep their bars, readouts and frequencies.
     for (int k = 0; k < kCarrierCount; ++k) {
-        EXPECT_EQ(panel.bars.bars[k]->level, 42);
-        EXPECT_EQ(panel.realReadouts[k]->value, -0.3);
+        EXPECT_EQ(panel.last.barLevels[k], 42);
+        EXPECT_EQ(panel.last.constellation[k].re, -0.3);
     }
-    EXPECT_EQ(panel.frequencyReadouts[7]->value, 8658);
+    EXPECT_EQ(panel.last.carrierFrequencies[7], 8658);
 }
 
 TEST_F(Spectrum, AllCarriersOffGiveAFlatZeroLine) {
     for (int k = 0; k < kCarrierCount; ++k)
-        simulator->ToggleCarrier(k);
+        simulator.ToggleCarrier(k);
     TickAllZeroPatterns();
-    ASSERT_EQ(panel.spectrum.points.size(), 13999u);
-    for (const PlotPoint& p : panel.spectrum.points)
-        ASSERT_EQ(p.y, 0.0) << "f " << p.x;
+    ASSERT_EQ(panel.last.spectrum.size(), 13999u);
+    for (std::size_t i = 0; i < panel.last.spectrum.size(); ++i)
+        ASSERT_EQ(panel.last.spectrum[i], 0.0) << "f " << i + 1;
     for (int k = 0; k < kCarrierCount; ++k)
-        EXPECT_EQ(panel.bars.bars[k]->level, 42);
-    EXPECT_NE(panel.timeTrace.points.front().y, 0.0) << "the time trace does not use the weights";
+        EXPECT_EQ(panel.last.barLevels[k], 42);
+    EXPECT_NE(panel.trace.front().y, 0.0) << "the time trace does not use the weights";
 }
 
 TEST_F(Spectrum, CarrierExactlyOnAFrequencyPointShowsItsFullLobe) {
     // T = 970 + 30 = 1000 puts carrier k + 1 exactly on f = 1000 (k + 1).
     const double fullLobe = std::sqrt(0.3 * 0.3 + 0.3 * 0.3) * 0.5;
     for (int k = 0; k < kCarrierCount; ++k) {
-        FakePanel onePanel;
-        Simulator one(onePanel.Controls());
+        Simulator one;
         for (int other = 0; other < kCarrierCount; ++other) {
             if (other != k) one.ToggleCarrier(other);
         }
-        onePanel.SetKnobs(970, 30);
-        onePanel.source.index = 1;
-        one.calculsequence();
-        EXPECT_EQ(onePanel.spectrum.points.at(1000 * (k + 1) - 1).y, fullLobe)
-            << "carrier " << k + 1;
+        TickInputs constant;
+        constant.sourceChoice = 1;
+        constant.ts = 970;
+        constant.tg = 30;
+        const Frame frame = one.calculsequence(constant);
+        EXPECT_EQ(frame.spectrum.at(1000 * (k + 1) - 1), fullLobe) << "carrier " << k + 1;
     }
 }
 
@@ -95,14 +91,11 @@ TEST(SpectrumBars, ShowMagnitudeTimesHundredTruncated) {
     SimulatorState state;
     for (int k = 0; k < kCarrierCount; ++k)
         state.constellation[k] = cases[k].point;
-    WriteLog log;
-    FakePlotChannel plot("iXYPlot1", 1.0, log);
-    FakeBarDisplay bars(log);
-    std::vector<double> workspace(kSpectrumPointCount);
-    SynthesiseSpectrum(state, 896, 28, plot, bars,
-                       SpectrumSpan(workspace.data(), kSpectrumPointCount));
+    std::vector<double> curve(kSpectrumPointCount);
+    std::array<int, kCarrierCount> bars{};
+    SynthesiseSpectrum(state, 896, 28, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
     for (int k = 0; k < kCarrierCount; ++k)
-        EXPECT_EQ(bars.bars[k]->level, cases[k].level) << k;
+        EXPECT_EQ(bars[k], cases[k].level) << k;
 }
 
 } // namespace

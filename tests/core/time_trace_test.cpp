@@ -38,16 +38,16 @@ void ExpectTickLayout(const std::vector<PlotPoint>& points, std::size_t first,
 
 TEST_P(TimeTrace, EachSampleIsHeldThenFollowedByItsGuard) {
     const TraceCase& c = GetParam();
-    panel.SetKnobs(c.ts, c.tg);
+    SetKnobs(c.ts, c.tg);
     // Three ticks: the guard end must stay right once traceX is in the thousands.
     for (int tick = 1; tick <= 3; ++tick) {
-        const std::size_t before = panel.timeTrace.points.size();
+        const std::size_t before = panel.trace.size();
         Tick();
         EXPECT_EQ(State().samplesPerOutput, c.heldPoints - 1);
-        ExpectTickLayout(panel.timeTrace.points, before, State(), c);
+        ExpectTickLayout(panel.trace, before, State(), c);
         EXPECT_EQ(State().traceX, tick * 8 * (c.heldPoints + c.guardPoints));
     }
-    EXPECT_EQ(panel.timeTrace.clears, 0);
+    EXPECT_EQ(panel.traceClears, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,51 +56,78 @@ INSTANTIATE_TEST_SUITE_P(
                       TraceCase{"Shortest", 600, 20, 76, 21},  // 776 a tick
                       TraceCase{"Longest", 1000, 30, 126, 31}, // 1256 a tick
                       TraceCase{"Fractions", 896.9, 28.9, 113, 29},
+                      // Truncated, not rounded: 895.5 gives 895 / 8 = 111, where
+                      // rounding would reach 896 / 8 = 112.
+                      TraceCase{"FractionJustBelowAMultipleOf8", 895.5, 28, 112, 29},
                       TraceCase{"GuardJustBelow27", 896, 26.999999999999986, 113, 27}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SimulatorTest, TraceIsClearedDuringTick45AndRestartsAtZero) {
     Tick(44);
     EXPECT_EQ(State().traceX, 44 * 1136);
-    EXPECT_EQ(panel.timeTrace.clears, 0);
-    EXPECT_EQ(panel.timeTrace.points.size(), 44u * 1136u);
+    EXPECT_EQ(panel.traceClears, 0);
+    EXPECT_EQ(panel.trace.size(), 44u * 1136u);
 
-    panel.log.events.clear();
-    Tick();
+    // The wrapping tick still hands over its whole segment, then the clear.
+    const Frame& wrapping = Tick();
+    EXPECT_TRUE(wrapping.traceWraps);
+    ASSERT_EQ(wrapping.traceSegment.size(), 1136u);
+    EXPECT_EQ(wrapping.traceSegment.front().x, 44.0 * 1136);
     EXPECT_EQ(State().traceX, 0);
-    EXPECT_EQ(panel.timeTrace.clears, 1);
-    EXPECT_TRUE(panel.timeTrace.points.empty());
-    // The clear comes after the whole tick's trace, before the spectrum.
-    std::vector<std::string> order;
-    for (const WriteEvent& e : panel.log.events) {
-        if (e.target == "iXYPlot2" || e.target == "iXYPlot1") {
-            if (order.empty() || order.back() != e.target + e.action)
-                order.push_back(e.target + e.action);
-        }
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"iXYPlot2AddXY", "iXYPlot2Clear", "iXYPlot1Clear",
-                                               "iXYPlot1AddXY"}));
+    EXPECT_EQ(panel.traceClears, 1);
+    EXPECT_TRUE(panel.trace.empty());
 
-    Tick();
-    ASSERT_EQ(panel.timeTrace.points.size(), 1136u);
-    EXPECT_EQ(panel.timeTrace.points.front().x, 0.0);
+    EXPECT_FALSE(Tick().traceWraps);
+    ASSERT_EQ(panel.trace.size(), 1136u);
+    EXPECT_EQ(panel.trace.front().x, 0.0);
     EXPECT_EQ(State().traceX, 1136);
 }
 
-TEST_F(SimulatorTest, TraceEndingExactlyOnTheLimitIsKept) {
-    panel.SetKnobs(800, 23); // 8 * (101 + 24) = 1000 points a tick
-    Tick(50);
-    EXPECT_EQ(State().traceX, 50000);
-    EXPECT_EQ(panel.timeTrace.clears, 0);
-    Tick();
-    EXPECT_EQ(State().traceX, 0);
-    EXPECT_EQ(panel.timeTrace.clears, 1);
+// Knob settings whose trace ends near the limit of 50000: a trace that ends on
+// it is kept, one that ends beyond it (by a whole tick or by a few points) is
+// cleared in the same tick.
+struct WrapCase {
+    const char* name;
+    double ts;
+    double tg;
+    int ticks;      // ticks run
+    int lastEnd;    // traceX after the last tick but one
+    bool lastWraps; // whether the last tick clears the trace
+};
+
+class TraceWrap : public SimulatorTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(TraceWrap, ClearsOnlyPastTheLimit) {
+    const WrapCase& c = GetParam();
+    SetKnobs(c.ts, c.tg);
+    Tick(c.ticks - 1);
+    EXPECT_EQ(State().traceX, c.lastEnd);
+    EXPECT_EQ(panel.traceClears, 0);
+    const int appended = 8 * (int(c.ts) / 8 + 1 + int(c.tg) + 1);
+    EXPECT_EQ(Tick().traceWraps, c.lastWraps);
+    EXPECT_EQ(State().traceX, c.lastWraps ? 0 : c.lastEnd + appended);
+    EXPECT_EQ(panel.traceClears, c.lastWraps ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Knobs, TraceWrap,
+                         ::testing::Values(
+                             // 8 * (101 + 24) = 1000 points a tick: tick 50 ends on 50000 exactly.
+                             WrapCase{"EndsOnTheLimit", 800, 23, 50, 49000, false},
+                             WrapCase{"EndsOneTickPastTheLimit", 800, 23, 51, 50000, true},
+                             // Ts 600, Tg 20: 776 points a tick; 64 ticks end on 49664, tick 65 on
+                             // 50440, just past the limit.
+                             WrapCase{"EndsJustPastTheLimit", 600, 20, 65, 49664, true},
+                             // Ts 600.7, Tg 29.4: 8 * (76 + 30) = 848 points a tick; 58 ticks end
+                             // on 49184, tick 59 on 50032.
+                             WrapCase{"EndsThirtyTwoPastTheLimit", 600.7, 29.4, 59, 49184, true}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SimulatorTest, AllZeroPatternsDrawOneStretchAtMinusPointThree) {
     UseConstantSource();
     Tick();
-    const auto& points = panel.timeTrace.points;
+    const auto& points = panel.trace;
     ASSERT_EQ(points.size(), 1136u);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double expected = i < 113 ? -0.3 : 0.0;

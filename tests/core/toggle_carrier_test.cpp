@@ -7,24 +7,18 @@ class ToggleCarrier : public SimulatorTest, public ::testing::WithParamInterface
 
 TEST_P(ToggleCarrier, FirstPressSwitchesOffSecondRestores) {
     const int k = GetParam();
-    panel.log.events.clear();
-
-    simulator->ToggleCarrier(k);
+    simulator.ToggleCarrier(k);
     EXPECT_EQ(State().carrierWeights[k], 0.0);
-    EXPECT_FALSE(panel.leds.lit[k]);
+    EXPECT_FALSE(simulator.CarrierLeds()[k]);
+    EXPECT_FALSE(Tick().carrierLeds[k]) << "the frame shows the LED off too";
 
-    simulator->ToggleCarrier(k);
+    simulator.ToggleCarrier(k);
     EXPECT_EQ(State().carrierWeights[k], 1.0);
-    EXPECT_TRUE(panel.leds.lit[k]);
-
-    ASSERT_EQ(panel.log.events.size(), 2u);
-    EXPECT_EQ(panel.log.events[0].a, k);
-    EXPECT_EQ(panel.log.events[0].b, 0.0);
-    EXPECT_EQ(panel.log.events[1].a, k);
-    EXPECT_EQ(panel.log.events[1].b, 1.0);
+    EXPECT_TRUE(simulator.CarrierLeds()[k]);
+    EXPECT_TRUE(Tick().carrierLeds[k]);
     for (int other = 0; other < kCarrierCount; ++other) {
         EXPECT_EQ(State().carrierWeights[other], 1.0);
-        EXPECT_TRUE(panel.leds.lit[other]);
+        EXPECT_TRUE(simulator.CarrierLeds()[other]);
     }
 }
 
@@ -34,12 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Carriers, ToggleCarrier, ::testing::Range(0, kCarrierCo
                          });
 
 TEST_F(SimulatorTest, ToggleOutsideTheEightCarriersDoesNothing) {
-    panel.log.events.clear();
     for (int k : {-1, 8, 9, 1000})
-        simulator->ToggleCarrier(k);
-    EXPECT_TRUE(panel.log.events.empty());
+        simulator.ToggleCarrier(k);
     for (double weight : State().carrierWeights)
         EXPECT_EQ(weight, 1.0);
+    for (bool lit : simulator.CarrierLeds())
+        EXPECT_TRUE(lit);
 }
 
 } // namespace

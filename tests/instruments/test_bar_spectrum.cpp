@@ -76,7 +76,7 @@ private slots:
         setUpPanelBars(bars);
         bars.setMinValue(minValue);
         bars.setMaxValue(maxValue);
-        bars.GetItem(2).SetPosition(level);
+        bars.setPosition(2, level);
         QCOMPARE(bars.position(2), level);
         QTEST(bars.litTicks(2), "lit");
     }
@@ -154,13 +154,15 @@ private slots:
         QVERIFY(counter.paints > 0);
     }
 
-    void itemsOutsideTheBarsAreRefused() {
+    void barsOutsideTheDisplayAreIgnored() {
         BarSpectrum bars;
-        cofdm::IBarDisplay& core = bars;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, core.GetItem(8));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, core.GetItem(-1));
+        bars.setPosition(8, 55);
+        bars.setPosition(-1, 55);
+        QCOMPARE(bars.position(8), bars.minValue());
+        for (int bar = 0; bar < 8; ++bar)
+            QCOMPARE(bars.position(bar), bars.minValue());
         bars.setColumns(10);
-        core.GetItem(9).SetPosition(55);
+        bars.setPosition(9, 55);
         QCOMPARE(bars.position(9), 55);
     }
 
@@ -169,7 +171,7 @@ private slots:
         setUpPanelBars(bars);
         const int levels[] = {42, 104, 141, 0, 7, 0, 0, 99};
         for (int bar = 0; bar < 8; ++bar)
-            bars.GetItem(bar).SetPosition(levels[bar]);
+            bars.setPosition(bar, levels[bar]);
         installInstrumentAccessibility();
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&bars);
         QVERIFY(access);

@@ -75,11 +75,10 @@ private slots:
         QCOMPARE(leds.indicatorActive(0, 3), active);
     }
 
-    void coreInterfaceSetsOneLed() {
+    void settingOneLedLightsOnlyIt() {
         LedMatrix leds;
         setUpPanelRow(leds);
-        cofdm::ILedMatrix& core = leds;
-        core.SetIndicatorActive(0, 5, true);
+        leds.setIndicatorActive(0, 5, true);
         QVERIFY(leds.indicatorActive(0, 5));
         QCOMPARE(leds.activeCount(), 1);
         QCOMPARE(centreColour(leds, 5), QColor(0, 255, 0));

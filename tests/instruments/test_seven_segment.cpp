@@ -225,13 +225,12 @@ private slots:
         QTEST(readout.row().text, "text");
     }
 
-    void bitReadoutThroughCoreInterface() {
+    void bitReadoutKeepsItsValueOnRefusal() {
         SevenSegmentBinary readout;
         QCOMPARE(picture(readout.row()), u"0001"_s);
-        cofdm::IBitReadout& core = readout;
-        QVERIFY(!core.SetValue("séquence 1"));
+        QVERIFY(!readout.setValue(u"séquence 1"_s));
         QCOMPARE(readout.value(), u"1"_s);
-        QVERIFY(core.SetValue("1011"));
+        QVERIFY(readout.setValue(u"1011"_s));
         QCOMPARE(readout.value(), u"1011"_s);
         QVERIFY(readout.setProperty("DigitCount", 6));
         QVERIFY(readout.setProperty("Value", u"0b11"_s));

@@ -15,6 +15,7 @@
 #include "expected_layout.h"
 #include "led_matrix.h"
 #include "phone_pad.h"
+#include "readout_numbers.h"
 #include "tform2.h"
 #include "window_test_main.h"
 
@@ -157,9 +158,9 @@ private slots:
             const char* name;
         } families[] = {
             {"iSevenSegmentBinary", {1, 2, 3, 4, 5, 6, 7, 8}, "Séquence binaire porteuse "},
-            {"iSevenSegmentAnalog", {1, 3, 5, 7, 9, 11, 15, 18}, "Partie réelle porteuse "},
-            {"iSevenSegmentAnalog", {2, 4, 6, 8, 10, 12, 16, 17}, "Partie imaginaire porteuse "},
-            {"iSevenSegmentInteger", {13, 14, 15, 16, 17, 18, 1, 2}, "Fréquence porteuse "},
+            {"iSevenSegmentAnalog", readout_numbers::kRealPart, "Partie réelle porteuse "},
+            {"iSevenSegmentAnalog", readout_numbers::kImaginaryPart, "Partie imaginaire porteuse "},
+            {"iSevenSegmentInteger", readout_numbers::kFrequency, "Fréquence porteuse "},
             {"ComboBox", {1, 2, 3, 4, 5, 6, 7, 8}, "Sélecteur porteuse "},
         };
         for (const auto& family : families) {

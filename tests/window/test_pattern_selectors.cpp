@@ -1,5 +1,5 @@
 // The constant source: patterns picked or typed in the selectors, and the quiet
-// mark on a selector whose text its bit readout refuses.
+// mark on a selector whose text names no pattern.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include "pattern_selector.h"
 #include "window_access.h"
 #include "window_test_main.h"
 
@@ -105,6 +106,9 @@ private slots:
         QTest::newRow("other digit") << QStringLiteral("0102");
         QTest::newRow("blank inside") << QStringLiteral("01 0");
         QTest::newRow("very long") << QString(5000, QLatin1Char('x'));
+        // Made of bits but too long for a pattern or for the four-digit readout.
+        QTest::newRow("five bits") << QStringLiteral("10101");
+        QTest::newRow("many bits") << QString(64, QLatin1Char('1'));
     }
 
     void refusedTextMarksTheSelectorWithoutADialog() {
@@ -130,6 +134,8 @@ private slots:
         QCOMPARE(realPart(*form_, 2)->value(), 1.0);
     }
 
+    // A short text of bits names no pattern: marked like any other, though its
+    // readout shows it, padded.
     void shortBinaryTextIsShownButLeavesThePoint() {
         startConstantMode();
         QComboBox* box = selector(*form_, 4);
@@ -137,7 +143,9 @@ private slots:
         form_->calculsequence();
         QCOMPARE(bits(*form_, 4)->accessibleText(), QStringLiteral("0001"));
         QCOMPARE(realPart(*form_, 4)->value(), -0.3);
-        QVERIFY(!markedRed(box));
+        QVERIFY(markedRed(box));
+        QCOMPARE(box->toolTip(), kSelectorHint);
+        QVERIFY(!anyDialogOpen());
     }
 
     void backToRandomClearsTheMark() {

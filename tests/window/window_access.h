@@ -6,16 +6,13 @@
 #include <QString>
 #include <QTimer>
 
+#include "readout_numbers.h"
 #include "seven_segment_binary.h"
 #include "seven_segment_integer.h"
 #include "seven_segment_real.h"
 #include "tform2.h"
 
 namespace window_access {
-
-inline constexpr int kRealReadout[] = {1, 3, 5, 7, 9, 11, 15, 18};
-inline constexpr int kImaginaryReadout[] = {2, 4, 6, 8, 10, 12, 16, 17};
-inline constexpr int kFrequencyReadout[] = {13, 14, 15, 16, 17, 18, 1, 2};
 
 inline QString named(const char* prefix, int number) {
     return QString::fromUtf8(prefix) + QString::number(number);
@@ -26,15 +23,13 @@ inline SevenSegmentBinary* bits(const TForm2& form, int carrier) {
     return form.control<SevenSegmentBinary>(named("iSevenSegmentBinary", carrier));
 }
 inline SevenSegmentReal* realPart(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentReal>(named("iSevenSegmentAnalog", kRealReadout[carrier - 1]));
+    return form.control<SevenSegmentReal>(readout_numbers::realPartName(carrier));
 }
 inline SevenSegmentReal* imaginaryPart(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentReal>(
-        named("iSevenSegmentAnalog", kImaginaryReadout[carrier - 1]));
+    return form.control<SevenSegmentReal>(readout_numbers::imaginaryPartName(carrier));
 }
 inline SevenSegmentInteger* frequency(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentInteger>(
-        named("iSevenSegmentInteger", kFrequencyReadout[carrier - 1]));
+    return form.control<SevenSegmentInteger>(readout_numbers::frequencyName(carrier));
 }
 inline QComboBox* selector(const TForm2& form, int carrier) {
     return form.control<QComboBox>(named("ComboBox", carrier));

@@ -4,15 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
-
-void BarSpectrumItem::SetPosition(int level) {
-    owner_.setPosition(index_, level);
-}
-int BarSpectrumItem::position() const {
-    return owner_.position(index_);
-}
 
 BarSpectrum::BarSpectrum(QWidget* parent) : QWidget(parent) {
     // Qt's named colours equal the classic 16-colour palette these bars are known by.
@@ -28,10 +19,6 @@ BarSpectrum::~BarSpectrum() = default;
 void BarSpectrum::setColumns(int count) {
     count = std::max(count, 1);
     levels_.resize(static_cast<size_t>(count), minValue_);
-    // Items are kept by pointer so references handed out stay valid while the bar exists.
-    while (static_cast<int>(items_.size()) < count)
-        items_.push_back(std::make_unique<BarSpectrumItem>(*this, static_cast<int>(items_.size())));
-    items_.resize(static_cast<size_t>(count));
     update();
 }
 
@@ -60,12 +47,6 @@ void BarSpectrum::setPosition(int bar, int level) {
     levels_[static_cast<size_t>(bar)] = level;
     if (litTicks(bar) != litBefore) update(barRect(bar));
     notifyAccessibleValueChanged(this, accessibleValue());
-}
-
-cofdm::IBar& BarSpectrum::GetItem(int index) {
-    if (index < 0 || index >= columns())
-        throw std::out_of_range("bar display: no bar " + std::to_string(index));
-    return *items_[static_cast<size_t>(index)];
 }
 
 int BarSpectrum::litTicks(int bar) const {

@@ -12,7 +12,6 @@
 
 #include "bar_spectrum_bevel.h"
 #include "bar_spectrum_layout.h"
-#include "cofdm/controls.h"
 #include "instrument_accessible.h"
 
 #include <QImage>
@@ -24,21 +23,7 @@ class QPainter;
 #include <memory>
 #include <vector>
 
-class BarSpectrum;
-
-// One bar, as the simulation core addresses it.
-class BarSpectrumItem : public cofdm::IBar {
-public:
-    BarSpectrumItem(BarSpectrum& owner, int index) : owner_(owner), index_(index) {}
-    void SetPosition(int level) override;
-    int position() const;
-
-private:
-    BarSpectrum& owner_;
-    int index_;
-};
-
-class BarSpectrum : public QWidget, public cofdm::IBarDisplay, public AccessibleInstrument {
+class BarSpectrum : public QWidget, public AccessibleInstrument {
     Q_OBJECT
     Q_PROPERTY(int Columns READ columns WRITE setColumns)
     Q_PROPERTY(int MinValue READ minValue WRITE setMinValue)
@@ -60,9 +45,8 @@ public:
     int maxValue() const { return maxValue_; }
     void setMaxValue(int value);
 
-    int position(int bar) const;              // MinValue for a bar that does not exist
-    void setPosition(int bar, int level);     // ignored for a bar that does not exist
-    cofdm::IBar& GetItem(int index) override; // throws std::out_of_range past the last bar
+    int position(int bar) const;          // MinValue for a bar that does not exist
+    void setPosition(int bar, int level); // ignored for a bar that does not exist
 
     int ticksPerBar() const { return layout().ticks; }
     int litTicks(int bar) const;
@@ -100,7 +84,6 @@ private:
     void relevel(); // after a change of range: repaint every bar
 
     std::vector<int> levels_;
-    std::vector<std::unique_ptr<BarSpectrumItem>> items_;
     int minValue_ = 0;
     int maxValue_ = 100;
     std::array<ColorPair, 3> pairs_;

@@ -1,11 +1,9 @@
 #include "caption_font.h"
 
-#include <QApplication>
-#include <QFontDatabase>
+#include "panel_font.h"
 
 QFont captionFont(int pixelSize) {
-    static const QString family = QStringLiteral("Tahoma");
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QApplication::font();
+    QFont font(panelFontFamily());
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// The panel's small captions (knob scale labels, keypad keys) are set in Tahoma.
-// The program registers a Tahoma file at start-up when one is installed; where
-// none is, the application font stands in, at the same pixel size.
+// The panel's small captions (knob scale labels, keypad keys): the panel's
+// family (see panel_font.h) at the given pixel size.
 
 #include <QFont>
 

@@ -5,7 +5,6 @@
 // every LED starts inactive. Clicks pass through untouched: the LEDs only
 // report, the keypad next to them does the switching.
 
-#include "cofdm/controls.h"
 #include "instrument_accessible.h"
 
 #include <QColor>
@@ -14,7 +13,7 @@
 
 class QPainter;
 
-class LedMatrix : public QWidget, public cofdm::ILedMatrix, public AccessibleInstrument {
+class LedMatrix : public QWidget, public AccessibleInstrument {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ colCount WRITE setColCount)
     Q_PROPERTY(int RowCount READ rowCount WRITE setRowCount)
@@ -48,9 +47,6 @@ public:
     // Indices outside the grid are ignored (setter) or read as inactive.
     void setIndicatorActive(int row, int col, bool active);
     bool indicatorActive(int row, int col) const;
-    void SetIndicatorActive(int row, int col, bool active) override {
-        setIndicatorActive(row, col, active);
-    }
 
     int activeCount() const;
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "bevel.h"
 #include "phone_pad.h"
 
 namespace {
@@ -12,21 +13,6 @@ const QColor kLight(255, 255, 255);
 const QColor kMidlight(227, 227, 227);
 const QColor kShadow(160, 160, 160);
 const QColor kDark(64, 64, 64);
-
-// Outer ring `outerTopLeft` / `outerBottomRight`, then the inner ring likewise.
-void paintBevel(QPainter& painter, QRect r, const QColor& outerTopLeft,
-                const QColor& outerBottomRight, const QColor& innerTopLeft,
-                const QColor& innerBottomRight) {
-    for (int ring = 0; ring < 2 && r.width() > 1 && r.height() > 1; ++ring) {
-        const QColor& topLeft = ring == 0 ? outerTopLeft : innerTopLeft;
-        const QColor& bottomRight = ring == 0 ? outerBottomRight : innerBottomRight;
-        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-        r.adjust(1, 1, -1, -1);
-    }
-}
 
 } // namespace
 
@@ -43,9 +29,9 @@ void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     const bool sunken = sunkenKey() == keyCode;
     painter.fillRect(r, palette().color(QPalette::Button));
     if (sunken)
-        paintBevel(painter, r, kDark, kLight, kShadow, kMidlight);
+        drawBevelRings(painter, r, {{kDark, kLight}, {kShadow, kMidlight}});
     else
-        paintBevel(painter, r, kLight, kDark, kMidlight, kShadow);
+        drawBevelRings(painter, r, {{kLight, kDark}, {kMidlight, kShadow}});
 
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect text = sunken ? r.translated(1, 1) : r;

@@ -9,10 +9,9 @@
 #include <QSet>
 #include <QWidget>
 
-#include "cofdm/controls.h"
 #include "instrument_accessible.h"
 
-class RotaryKnob : public QWidget, public cofdm::IKnob, public AccessibleInstrument {
+class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_OBJECT
     Q_PROPERTY(double Position READ position WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(double PositionMin READ positionMin WRITE setPositionMin)
@@ -31,7 +30,6 @@ public:
 
     double position() const { return position_; }
     void setPosition(double position); // clamped into PositionMin..PositionMax
-    double Position() const override { return position_; }
 
     double positionMin() const { return min_; }
     void setPositionMin(double min);

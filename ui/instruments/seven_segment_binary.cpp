@@ -22,10 +22,6 @@ bool SevenSegmentBinary::setValue(const QString& text) {
     return true;
 }
 
-bool SevenSegmentBinary::SetValue(std::string_view utf8) {
-    return setValue(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-
 void SevenSegmentBinary::setDigitCount(int count) {
     digitCount_ = std::clamp(count, 1, kMaxDigitCount);
     refresh();

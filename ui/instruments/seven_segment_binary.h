@@ -7,10 +7,9 @@
 // Value holds the accepted bits as shown ("0b101" is kept as "101", a blank
 // text as "0").
 
-#include "cofdm/controls.h"
 #include "seven_segment_display.h"
 
-class SevenSegmentBinary : public SevenSegmentDisplay, public cofdm::IBitReadout {
+class SevenSegmentBinary : public SevenSegmentDisplay {
     Q_OBJECT
     Q_PROPERTY(QString Value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(int DigitCount READ digitCount WRITE setDigitCount)
@@ -22,7 +21,6 @@ public:
 
     QString value() const { return value_; }
     bool setValue(const QString& text);
-    bool SetValue(std::string_view utf8) override;
 
     int digitCount() const { return digitCount_; }
     void setDigitCount(int count); // clamped to 1..kMaxDigitCount

@@ -1,6 +1,7 @@
 #include "seven_segment_display.h"
 
 #include "seven_segment_geometry.h"
+#include "seven_segment_glyphs.h"
 
 #include <QPainter>
 
@@ -53,6 +54,28 @@ void SevenSegmentDisplay::showRow(const segments::Row& row) {
     update();
 }
 
+namespace {
+
+// A cell's shape for the glyph cache: the lit segments of a digit, blank or
+// dash cell, or one of the other kinds.
+constexpr unsigned kOverflowUpShape = 0x100;
+constexpr unsigned kOverflowDownShape = 0x101;
+constexpr unsigned kSignShape = 0x200; // plus the Sign value
+
+unsigned litSegments(const segments::Cell& cell) {
+    if (cell.kind == CellKind::Digit) return segments::segmentMask(cell.digit);
+    if (cell.kind == CellKind::Dash) return 1u << segments::SegG;
+    return 0;
+}
+
+unsigned cellShape(const segments::Cell& cell) {
+    if (cell.kind == CellKind::OverflowUp) return kOverflowUpShape;
+    if (cell.kind == CellKind::OverflowDown) return kOverflowDownShape;
+    return litSegments(cell);
+}
+
+} // namespace
+
 void SevenSegmentDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backgroundColor_);
@@ -61,9 +84,26 @@ void SevenSegmentDisplay::paintEvent(QPaintEvent*) {
 
     const QList<QRectF> rects = segments::cellRects(size(), cellCount());
     const int first = row_.sign == Sign::None ? 0 : 1;
-    if (first == 1) paintSign(painter, rects.front());
-    for (int i = 0; i < row_.cells.size(); ++i)
-        paintCell(painter, row_.cells[i], rects[first + i]);
+    // Glyphs are blitted only where a blit gives the very pixels painting would.
+    const bool blit = backgroundColor_.alpha() == 255 && devicePixelRatio() == 1;
+    const auto show = [&](unsigned shape, const QRectF& cellRect, auto&& paintIt) {
+        if (!blit) {
+            paintIt(painter);
+            return;
+        }
+        const segments::GlyphKey key{shape, cellRect, segmentColor_.rgba(),
+                                     backgroundColor_.rgba()};
+        painter.drawImage(segments::glyphPixels(cellRect).topLeft(), segments::glyph(key, paintIt));
+    };
+    if (first == 1) {
+        show(kSignShape + unsigned(row_.sign), rects.front(),
+             [&](QPainter& p) { paintSign(p, rects.front()); });
+    }
+    for (int i = 0; i < row_.cells.size(); ++i) {
+        const segments::Cell& cell = row_.cells[i];
+        const QRectF& cellRect = rects[first + i];
+        show(cellShape(cell), cellRect, [&](QPainter& p) { paintCell(p, cell, cellRect); });
+    }
 
     const int mark = row_.decimalMarkBefore;
     if (mark > 0 && mark < row_.cells.size()) {
@@ -91,14 +131,11 @@ void SevenSegmentDisplay::paintCell(QPainter& painter, const segments::Cell& cel
         painter.drawPolygon(segments::overflowTriangle(rect, cell.kind == CellKind::OverflowUp));
         return;
     }
-    unsigned lit = 0;
-    if (cell.kind == CellKind::Digit)
-        lit = segments::segmentMask(cell.digit);
-    else if (cell.kind == CellKind::Dash)
-        lit = 1u << segments::SegG;
-    const QColor unlit = unlitColor();
+    const unsigned lit = litSegments(cell);
+    const QBrush litBrush(segmentColor_);
+    const QBrush unlitBrush(unlitColor());
     for (int s = 0; s < segments::kSegmentCount; ++s) {
-        painter.setBrush((lit >> s) & 1u ? segmentColor_ : unlit);
+        painter.setBrush((lit >> s) & 1u ? litBrush : unlitBrush);
         painter.drawPolygon(segments::segmentPolygon(static_cast<segments::Segment>(s), rect));
     }
 }

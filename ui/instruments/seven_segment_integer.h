@@ -3,10 +3,9 @@
 // A seven-segment readout for whole numbers: a sign cell, then the digits of
 // the magnitude right-aligned in DigitCount cells.
 
-#include "cofdm/controls.h"
 #include "seven_segment_display.h"
 
-class SevenSegmentInteger : public SevenSegmentDisplay, public cofdm::IIntegerReadout {
+class SevenSegmentInteger : public SevenSegmentDisplay {
     Q_OBJECT
     Q_PROPERTY(int Value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(int DigitCount READ digitCount WRITE setDigitCount)
@@ -18,7 +17,6 @@ public:
 
     int value() const { return value_; }
     void setValue(int value);
-    void SetValue(int value) override { setValue(value); }
 
     int digitCount() const { return digitCount_; }
     void setDigitCount(int count); // clamped to 1..kMaxDigitCount

@@ -4,10 +4,9 @@
 // holding the magnitude with Precision decimals. NaN, infinities and -0.0 are
 // shown as described in seven_segment_format.h.
 
-#include "cofdm/controls.h"
 #include "seven_segment_display.h"
 
-class SevenSegmentReal : public SevenSegmentDisplay, public cofdm::IRealReadout {
+class SevenSegmentReal : public SevenSegmentDisplay {
     Q_OBJECT
     Q_PROPERTY(double Value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(int DigitCount READ digitCount WRITE setDigitCount)
@@ -21,7 +20,6 @@ public:
 
     double value() const { return value_; }
     void setValue(double value);
-    void SetValue(double value) override { setValue(value); }
 
     int digitCount() const { return digitCount_; }
     void setDigitCount(int count); // clamped to 1..kMaxDigitCount

@@ -55,12 +55,8 @@ bool selectorMarkedRefused(const QComboBox* box) {
     return box->property(kRefusedProperty).toBool();
 }
 
-void SelectorControl::SetItemIndex(int index) {
-    box_->setCurrentIndex(index);
+void showFirstPattern(QComboBox* box) {
+    box->setCurrentIndex(0);
     // An edited text survives setCurrentIndex when the index does not change.
-    box_->setEditText(box_->itemText(index));
-}
-
-std::string SelectorControl::Text() const {
-    return box_->currentText().toStdString();
+    box->setEditText(box->itemText(0));
 }

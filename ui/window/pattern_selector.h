@@ -1,14 +1,10 @@
 #pragma once
 
 // The carrier pattern selectors: editable combo boxes listing the sixteen
-// 4-bit patterns, plus the quiet mark shown when a bit readout refuses the
-// text the operator typed.
-
-#include <string>
+// 4-bit patterns, plus the quiet mark shown while the text the operator typed
+// names no pattern.
 
 #include <QString>
-
-#include "cofdm/controls.h"
 
 class QComboBox;
 
@@ -26,13 +22,5 @@ void configureSelector(QComboBox* box, const QString& initialText);
 void showSelectorVerdict(QComboBox* box, bool accepted);
 bool selectorMarkedRefused(const QComboBox* box);
 
-// The tick's view of a selector.
-class SelectorControl final : public cofdm::IComboBox {
-public:
-    explicit SelectorControl(QComboBox* box) : box_(box) {}
-    void SetItemIndex(int index) override;
-    std::string Text() const override;
-
-private:
-    QComboBox* box_;
-};
+// Puts the selector on its first item, "0000", whatever was typed into it.
+void showFirstPattern(QComboBox* box);

@@ -6,11 +6,9 @@
 #include <QGroupBox>
 #include <QStringList>
 
-#include "cofdm/controls.h"
-
 class QButtonGroup;
 
-class RadioGroup : public QGroupBox, public cofdm::IRadioGroup {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
 
@@ -20,8 +18,6 @@ public:
     void setItems(const QStringList& captions);
     int itemIndex() const; // -1 while nothing is checked
     void setItemIndex(int index);
-
-    int ItemIndex() const override { return itemIndex(); }
 
 signals:
     void itemIndexChanged(int index);

@@ -1,16 +1,17 @@
 #pragma once
 
-// What the receiver window needs from one tick of the panel, read from the
-// simulator's state and the panel's timing knobs.
+// What the receiver window needs from one tick of the panel: the frame's
+// points and time samples, and which carriers are summed.
 
+#include "cofdm/frame.h"
 #include "cofdm/link_model.h"
-#include "cofdm/simulator_state.h"
 
-inline cofdm::TransmittedTick transmittedTickOf(const cofdm::SimulatorState& state) {
+inline cofdm::TransmittedTick transmittedTickOf(const cofdm::Frame& frame) {
     cofdm::TransmittedTick tick;
-    tick.points = state.constellation;
-    tick.timeSamples = state.timeSamples;
-    for (int k = 0; k < cofdm::kCarrierCount; ++k)
-        tick.carrierOn[k] = state.carrierWeights[k] != 0.0;
+    tick.points = frame.constellation;
+    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
+        tick.timeSamples[k] = {frame.timeSamples[k].real(), frame.timeSamples[k].imag()};
+        tick.carrierOn[k] = frame.carrierLeds[k];
+    }
     return tick;
 }

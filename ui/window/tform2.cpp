@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <QComboBox>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,21 +9,17 @@
 #include <QTimer>
 
 #include "bar_spectrum.h"
+#include "ber_curve_window.h"
 #include "led_matrix.h"
 #include "panel_builder.h"
 #include "panel_font.h"
 #include "panel_layout.h"
 #include "phone_pad.h"
-#include "radio_group.h"
-#include "ber_curve_window.h"
+#include "readout_numbers.h"
 #include "receiver_feed.h"
 #include "receiver_window.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
-#include "seven_segment_binary.h"
-#include "seven_segment_integer.h"
-#include "seven_segment_real.h"
-#include "xy_plot.h"
 
 namespace {
 
@@ -34,15 +29,7 @@ const QString kCaption =
 // The standard button face of current desktops.
 const QColor kButtonFace(240, 240, 240);
 
-// Readout numbers of carriers 1 to 8: the panel's numbering is historical,
-// not in carrier order.
-constexpr int kRealReadout[] = {1, 3, 5, 7, 9, 11, 15, 18};
-constexpr int kImaginaryReadout[] = {2, 4, 6, 8, 10, 12, 16, 17};
-constexpr int kFrequencyReadout[] = {13, 14, 15, 16, 17, 18, 1, 2};
-
-QString numbered(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
+using readout_numbers::numbered;
 
 QStringList numberedNames(const QString& prefix) {
     QStringList names;
@@ -70,8 +57,10 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     move(0, 0);
     nameInstrumentItems();
 
-    simulator_ = std::make_unique<cofdm::Simulator>(panelControls());
-    watchBitReadouts();
+    simulator_ = std::make_unique<cofdm::Simulator>();
+    view_ = std::make_unique<PanelView>(*this);
+    view_->showFrequencies(cofdm::Simulator::kStartFrequencies);
+    view_->showCarrierLeds(simulator_->CarrierLeds());
 
     connect(control<RockerSwitch>(QStringLiteral("iSwitchRocker1")), &RockerSwitch::clicked, this,
             &TForm2::ONOFF);
@@ -86,18 +75,19 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
 TForm2::~TForm2() = default;
 
 void TForm2::calculsequence() {
-    simulator_->calculsequence();
-    emit tickCompleted();
+    const cofdm::Frame frame = simulator_->calculsequence(view_->inputs());
+    view_->show(frame);
+    emit tickCompleted(frame);
 }
 
 void TForm2::openReceiverWindow() {
     if (receiverWindow_ == nullptr) {
         receiverWindow_ = new ReceiverWindow(this);
-        connect(this, &TForm2::tickCompleted, receiverWindow_, [this] {
+        connect(this, &TForm2::tickCompleted, receiverWindow_, [this](const cofdm::Frame& frame) {
             const cofdm::SymbolTiming timing = cofdm::symbolTimingFromKnobs(
                 control<RotaryKnob>(QStringLiteral("iKnob1"))->position(),
                 control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
-            receiverWindow_->receiveTick(transmittedTickOf(simulator_->State()), timing);
+            receiverWindow_->receiveTick(transmittedTickOf(frame), timing);
         });
         connect(receiverWindow_, &ReceiverWindow::berCurveRequested, this, &TForm2::openBerCurveWindow);
         receiverWindow_->adjustSize();
@@ -130,8 +120,10 @@ void TForm2::ONOFF() {
 }
 
 void TForm2::iPhonePad1KeyClick(int /*keyCode*/, QChar character) {
-    if (character >= QLatin1Char('1') && character <= QLatin1Char('8'))
+    if (character >= QLatin1Char('1') && character <= QLatin1Char('8')) {
         simulator_->ToggleCarrier(character.unicode() - u'1');
+        view_->showCarrierLeds(simulator_->CarrierLeds());
+    }
 }
 
 void TForm2::fermer() {
@@ -159,32 +151,6 @@ void TForm2::buildMenu() {
     connect(receiver, &QAction::triggered, this, &TForm2::openReceiverWindow);
 }
 
-cofdm::PanelControls TForm2::panelControls() {
-    cofdm::PanelControls c;
-    c.sourceChoice = control<RadioGroup>(QStringLiteral("RadioGroup1"));
-    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        selectorControls_[k] =
-            std::make_unique<SelectorControl>(control<QComboBox>(numbered("ComboBox", k + 1)));
-        c.selectors[k] = selectorControls_[k].get();
-        c.bitReadouts[k] = control<SevenSegmentBinary>(numbered("iSevenSegmentBinary", k + 1));
-        c.realReadouts[k] =
-            control<SevenSegmentReal>(numbered("iSevenSegmentAnalog", kRealReadout[k]));
-        c.imaginaryReadouts[k] =
-            control<SevenSegmentReal>(numbered("iSevenSegmentAnalog", kImaginaryReadout[k]));
-        c.frequencyReadouts[k] =
-            control<SevenSegmentInteger>(numbered("iSevenSegmentInteger", kFrequencyReadout[k]));
-    }
-    c.symbolPeriod = control<RotaryKnob>(QStringLiteral("iKnob1"));
-    c.guardPeriod = control<RotaryKnob>(QStringLiteral("iKnob2"));
-    c.carrierBitRate = control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog13"));
-    c.totalBitRate = control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog14"));
-    c.timeTrace = &control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0);
-    c.spectrum = &control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0);
-    c.bars = control<BarSpectrum>(QStringLiteral("VrSpectrum1"));
-    c.carrierLeds = control<LedMatrix>(QStringLiteral("iLedMatrix1"));
-    return c;
-}
-
 void TForm2::nameInstrumentItems() {
     control<LedMatrix>(QStringLiteral("iLedMatrix1"))
         ->setAccessibleItemNames(numberedNames(QStringLiteral("Voyant porteuse ")));
@@ -202,13 +168,4 @@ void TForm2::nameInstrumentItems() {
             keys << numbered("Touche ", key);
     }
     control<PhonePad>(QStringLiteral("iPhonePad1"))->setAccessibleItemNames(keys);
-}
-
-void TForm2::watchBitReadouts() {
-    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        auto* readout = control<SevenSegmentBinary>(numbered("iSevenSegmentBinary", k + 1));
-        auto* box = control<QComboBox>(numbered("ComboBox", k + 1));
-        connect(readout, &SevenSegmentBinary::textChecked, box,
-                [box](bool accepted) { showSelectorVerdict(box, accepted); });
-    }
 }

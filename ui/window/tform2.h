@@ -3,15 +3,13 @@
 // The simulator's main window: the instrument panel, the simulation it runs
 // on a 100 ms timer, and the operator's handlers.
 
-#include <array>
 #include <memory>
 
 #include <QMainWindow>
 
 #include "cofdm/simulator.h"
-#include "pattern_selector.h"
+#include "panel_view.h"
 
-class QComboBox;
 class QTimer;
 class BerCurveWindow;
 class ReceiverWindow;
@@ -38,8 +36,8 @@ public:
     BerCurveWindow* berCurveWindow() const { return berCurveWindow_; }
 
 signals:
-    // After every tick, once the simulator's state holds its results.
-    void tickCompleted();
+    // After every tick, once the panel shows its frame.
+    void tickCompleted(const cofdm::Frame& frame);
 
 public slots:
     void calculsequence();
@@ -53,13 +51,11 @@ public slots:
 private:
     [[noreturn]] static void throwMissingControl(const QString& name);
     void buildMenu();
-    cofdm::PanelControls panelControls();
     void nameInstrumentItems();
-    void watchBitReadouts();
 
     QTimer* Timer1;
-    std::array<std::unique_ptr<SelectorControl>, cofdm::kCarrierCount> selectorControls_;
     std::unique_ptr<cofdm::Simulator> simulator_;
     ReceiverWindow* receiverWindow_ = nullptr;
     BerCurveWindow* berCurveWindow_ = nullptr;
+    std::unique_ptr<PanelView> view_;
 };

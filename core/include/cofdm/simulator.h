@@ -1,40 +1,38 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
-#include "cofdm/controls.h"
+#include "cofdm/frame.h"
 #include "cofdm/simulator_state.h"
 
 namespace cofdm {
 
-// The simulation behind the panel: owns the state, reads the operator's
-// settings from the controls and writes every result straight into them.
-// Every pointer in the PanelControls must stay valid for the simulator's life.
+// The simulation behind the panel: owns the state between ticks, takes the
+// operator's settings as TickInputs and returns each tick's results as a Frame.
 class Simulator {
 public:
-    // Fills the tables, shows the start frequencies and lights all eight LEDs.
-    explicit Simulator(const PanelControls& controls);
+    // Until the first tick the frequency readouts show carriers spaced 1116 Hz apart.
+    static constexpr std::array<int, kCarrierCount> kStartFrequencies{1116, 2232, 3348, 4464,
+                                                                      5580, 6696, 7812, 8928};
+
+    // Fills the tables; every carrier starts switched on.
+    Simulator();
 
     // One tick: symbols, readouts, rates, inverse FFT, time trace and its
     // wrap, spectrum, carrier frequencies, in that order.
-    void calculsequence();
+    Frame calculsequence(const TickInputs& inputs);
 
-    // Switches carrier k (0..7) into or out of the spectrum sum, LED with it.
-    // Any other k is ignored.
+    // Switches carrier k (0..7) into or out of the spectrum sum. Any other k
+    // is ignored.
     void ToggleCarrier(int k);
+
+    // One LED per carrier, lit while the carrier takes part in the spectrum.
+    std::array<bool, kCarrierCount> CarrierLeds() const;
 
     const SimulatorState& State() const { return state_; }
 
 private:
-    void ProduceSymbols();
-    void ShowBitsAndPoints();
-    void ShowRates();
-    double SymbolPeriod() const { return controls_.symbolPeriod->Position(); }
-    double GuardPeriod() const { return controls_.guardPeriod->Position(); }
-
-    PanelControls controls_;
     SimulatorState state_;
-    std::vector<double> spectrumWorkspace_;
 };
 
 } // namespace cofdm

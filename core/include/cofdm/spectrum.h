@@ -2,19 +2,17 @@
 
 #include <array>
 
-#include "cofdm/controls.h"
 #include "cofdm/simulator_state.h"
 #include "cofdm/spectrum_sum.h"
 
 namespace cofdm {
 
-// Redraws the spectrum plot from scratch and sets the eight magnitude bars.
-// workspace holds the tick's sums; ts and tg are the knob positions.
-void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, IPlotChannel& plot,
-                        IBarDisplay& bars, SpectrumSpan workspace);
+// The whole spectrum curve into `curve` and the eight magnitude bar levels
+// into `bars`; ts and tg are the knob positions.
+void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, SpectrumSpan curve,
+                        std::array<int, kCarrierCount>& bars);
 
-// Carrier k (1..8) sits at trunc(k / (T*1e-6)) Hz.
-void UpdateCarrierFrequencyReadouts(double ts, double tg,
-                                    const std::array<IIntegerReadout*, kCarrierCount>& readouts);
+// Carrier k (1..8) sits at trunc(k / (T*1e-6)) Hz; carrier 1 first.
+std::array<int, kCarrierCount> UpdateCarrierFrequencyReadouts(double ts, double tg);
 
 } // namespace cofdm

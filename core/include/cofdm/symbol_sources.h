@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "cofdm/controls.h"
+#include <string>
+
 #include "cofdm/simulator_state.h"
 
 namespace cofdm {
@@ -11,9 +12,10 @@ namespace cofdm {
 // tables and fills bitStrings and constellation for the eight carriers.
 void RunRandomSource(SimulatorState& state);
 
-// The first call ever resets the eight selectors to their first item; every
-// call then takes each selector's text as it stands and maps it.
-void RunConstantSource(SimulatorState& state,
-                       const std::array<IComboBox*, kCarrierCount>& selectors);
+// Takes each selector's text as it stands and maps it. The first call ever
+// puts the eight selectors on their first item ("0000") instead, and returns
+// true so that the panel shows them there; later calls return false.
+bool RunConstantSource(SimulatorState& state,
+                       const std::array<std::string, kCarrierCount>& selectorTexts);
 
 } // namespace cofdm

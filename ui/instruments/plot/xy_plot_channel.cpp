@@ -8,6 +8,16 @@ void XYPlotChannel::clear() {
     if (observer_) observer_->channelCleared();
 }
 
+void XYPlotChannel::appendPoints(std::span<const QPointF> points) {
+    for (const QPointF& point : points)
+        addXY(point.x(), point.y());
+}
+
+void XYPlotChannel::setPoints(std::span<const QPointF> points) {
+    clear();
+    appendPoints(points);
+}
+
 void XYPlotChannel::setName(const QString& name) {
     name_ = name;
     if (observer_) observer_->channelAppearanceChanged();

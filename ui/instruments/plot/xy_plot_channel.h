@@ -8,16 +8,15 @@
 // tracks its axes and asks for one coalesced repaint. Reducing the points to
 // what the pixels can show happens later, once per paint.
 
-#include <cofdm/controls.h>
-
 #include <QColor>
 #include <QPointF>
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-class XYPlotChannel : public cofdm::IPlotChannel {
+class XYPlotChannel {
 public:
     // Told about every change; the plot implements it.
     class Observer {
@@ -42,8 +41,12 @@ public:
     int count() const { return int(points_.size()); }
 
     // AddXY and Clear as the simulation core calls them.
-    void AddXY(double x, double y) override { addXY(x, y); }
-    void Clear() override { clear(); }
+    void AddXY(double x, double y) { addXY(x, y); }
+    void Clear() { clear(); }
+
+    // A whole segment appended, or the whole curve replaced, in one call.
+    void appendPoints(std::span<const QPointF> points);
+    void setPoints(std::span<const QPointF> points);
 
     const std::vector<QPointF>& points() const { return points_; }
     // True while every X so far was at least the one before it (lets the

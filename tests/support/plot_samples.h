@@ -4,10 +4,8 @@
 // rendering tool: the stepped COFDM time trace, the sinc-sum spectrum, and
 // the two plots configured as the panel shows them.
 
+#include "panel_font.h"
 #include "xy_plot.h"
-
-#include <QFile>
-#include <QFontDatabase>
 
 #include <cmath>
 #include <complex>
@@ -16,12 +14,9 @@
 
 namespace plot_samples {
 
-// The panel's label font ships with wine in a folder fontconfig does not search.
+// The panel's label font, registered as the program registers it.
 inline void loadFonts() {
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QLatin1String(path)))
-            QFontDatabase::addApplicationFont(QLatin1String(path));
+    panelFontFamily();
 }
 
 inline void setUpTimePlot(XYPlot& plot) {
@@ -58,7 +53,7 @@ inline std::vector<std::complex<double>> randomSymbol(std::mt19937& random) {
 
 // One tick of the time trace: each of the eight inverse-FFT samples held for
 // 113 points, each followed by 29 zeros (1,136 points), from traceX on.
-inline int appendTimeTick(cofdm::IPlotChannel& channel, int traceX, std::mt19937& random) {
+inline int appendTimeTick(XYPlotChannel& channel, int traceX, std::mt19937& random) {
     const auto points = randomSymbol(random);
     for (int n = 0; n < 8; ++n) {
         std::complex<double> sample;
@@ -73,7 +68,7 @@ inline int appendTimeTick(cofdm::IPlotChannel& channel, int traceX, std::mt19937
 }
 
 // The spectrum of one symbol: a sinc lobe per carrier, 13,999 points.
-inline void appendSpectrum(cofdm::IPlotChannel& channel, std::mt19937& random) {
+inline void appendSpectrum(XYPlotChannel& channel, std::mt19937& random) {
     const auto points = randomSymbol(random);
     const double period = 924e-6;
     channel.Clear();
