@@ -155,6 +155,8 @@ const Setting kSettings[] = {
     {"VrSpectrum1", "MinValue", 0},
     {"VrSpectrum1", "MaxValue", 100},
     {"iSwitchRocker1", "Active", false},
+    {"iSwitchRocker1", "activeDescription", QStringLiteral("acquisition arrêtée")},
+    {"iSwitchRocker1", "inactiveDescription", QStringLiteral("acquisition en cours")},
     {"RadioGroup1", "ItemIndex", 0},
 };
 

@@ -40,7 +40,7 @@ void PhonePad::paintEvent(QPaintEvent*) {
 void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     const QRect r = buttonRect(keyCode);
     if (r.isEmpty()) return;
-    const bool sunken = sunkenKey() == keyCode;
+    const bool sunken = sunkenKey() == keyCode || keyboardPressedKey_ == keyCode;
     painter.fillRect(r, palette().color(QPalette::Button));
     if (sunken)
         paintBevel(painter, r, kDark, kLight, kShadow, kMidlight);
@@ -50,4 +50,10 @@ void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect text = sunken ? r.translated(1, 1) : r;
     painter.drawText(text, Qt::AlignCenter, captions_[static_cast<size_t>(keyCode)]);
+
+    if (hasFocus() && keyCode == focusedKey_) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }

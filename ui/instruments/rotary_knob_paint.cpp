@@ -53,6 +53,7 @@ void RotaryKnob::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     paintScale(painter);
     paintFace(painter);
+    if (showsValue()) paintValue(painter);
     if (hasFocus()) paintFocus(painter);
 }
 
@@ -116,6 +117,21 @@ void RotaryKnob::paintFace(QPainter& painter) const {
     painter.setPen(QPen(colour.darker(170), 1.0));
     painter.setBrush(colour);
     painter.drawEllipse(c + u * (face - dot - 2.0), dot, dot);
+}
+
+void RotaryKnob::paintValue(QPainter& painter) const {
+    // In the gap the scale leaves at the bottom, between the end labels.
+    const QString text = valueText();
+    const QFontMetricsF metrics(labelFont_);
+    const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
+    const QRectF box(QPointF(width() / 2.0 - size.width() / 2.0, height() - size.height() - 1.0),
+                     size);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(labelFont_);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 void RotaryKnob::paintFocus(QPainter& painter) const {

@@ -5,9 +5,9 @@ namespace {
 using K = ControlKind;
 
 constexpr const char* kKnob1 = "PositionMin=600;PositionMax=1000;Position=896;KeyArrowStepSize=0.1;"
-                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=22";
+                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=22;unit=µs";
 constexpr const char* kKnob2 = "PositionMin=20;PositionMax=30;Position=28;KeyArrowStepSize=0.1;"
-                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=25";
+                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=25;unit=µs";
 constexpr const char* kRate = "DigitCount=5;Precision=0";
 
 // Pixel positions as designed; some controls overlap their neighbours by a
@@ -152,7 +152,10 @@ constexpr ControlRow kRows[] = {
      "Niveaux des porteuses"},
 
     // Acquisition switch, carrier keypad and LED row.
-    {"iSwitchRocker1", K::RockerSwitch, nullptr, 1181, 326, 38, 73, "", "", "Acquisition"},
+    // The acquisition runs while the switch shows off (inactive).
+    {"iSwitchRocker1", K::RockerSwitch, nullptr, 1181, 326, 38, 73, "",
+     "activeDescription=acquisition arrêtée;inactiveDescription=acquisition en cours",
+     "Acquisition"},
     {"Label22", K::Label, nullptr, 1172, 282, 0, 0, "Acquisition", "", ""},
     {"fgh", K::Label, nullptr, 1181, 304, 0, 0, "On/Off", "", ""},
     {"iPhonePad1", K::Keypad, nullptr, 1160, 416, 90, 121, "",

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -55,6 +57,8 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     setWindowTitle(kCaption);
     setFont(panelFont());
     setPalette(QPalette(kButtonFace));
+    // The panel speaks French: the knobs read "896,0 µs".
+    setLocale(QLocale(QLocale::French, QLocale::France));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -69,6 +73,7 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
 
     simulator_ = std::make_unique<cofdm::Simulator>(panelControls());
     watchBitReadouts();
+    showCarriersOnKeypad();
 
     connect(control<RockerSwitch>(QStringLiteral("iSwitchRocker1")), &RockerSwitch::clicked, this,
             &TForm2::ONOFF);
@@ -98,6 +103,15 @@ void TForm2::ONOFF() {
 void TForm2::iPhonePad1KeyClick(int /*keyCode*/, QChar character) {
     if (character >= QLatin1Char('1') && character <= QLatin1Char('8'))
         simulator_->ToggleCarrier(character.unicode() - u'1');
+    showCarriersOnKeypad();
+}
+
+void TForm2::showCarriersOnKeypad() {
+    // Keys 1 to 8 read as checked while their carrier is on, as its LED shows.
+    auto* leds = control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+    auto* pad = control<PhonePad>(QStringLiteral("iPhonePad1"));
+    for (int k = 0; k < cofdm::kCarrierCount; ++k)
+        pad->setButtonChecked(k + 1, leds->indicatorActive(0, k));
 }
 
 void TForm2::fermer() {
@@ -116,6 +130,7 @@ void TForm2::buildMenu() {
     file->setObjectName(QStringLiteral("file1"));
     QAction* exit = file->addAction(QStringLiteral("exit"));
     exit->setObjectName(QStringLiteral("exit1"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &TForm2::fermer);
 }
 

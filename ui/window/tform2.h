@@ -41,6 +41,7 @@ private:
     void buildMenu();
     cofdm::PanelControls panelControls();
     void nameInstrumentItems();
+    void showCarriersOnKeypad();
     void watchBitReadouts();
 
     QTimer* Timer1;
