@@ -89,7 +89,10 @@ constexpr ControlRow kRows[] = {
      "Partie réelle porteuse 7"},
     {"iSevenSegmentAnalog16", K::RealReadout, "Panel8", 6, 84, 85, 34, "", "",
      "Partie imaginaire porteuse 7"},
-    {"iSevenSegmentInteger1", K::IntegerReadout, "Panel8", 6, 134, 100, 35, "", "DigitCount=5",
+    // The five-digit frequency readouts of carriers 7 and 8 were designed 100
+    // wide, past their 101-px panel's right frame, which cut off the last
+    // digit; they keep their left edge and end inside the frame.
+    {"iSevenSegmentInteger1", K::IntegerReadout, "Panel8", 6, 134, 94, 35, "", "DigitCount=5",
      "Fréquence porteuse 7"},
 
     {"Panel9", K::Panel, "Panel1", 851, 49, 101, 185, "", "", ""},
@@ -98,7 +101,7 @@ constexpr ControlRow kRows[] = {
      "Partie réelle porteuse 8"},
     {"iSevenSegmentAnalog17", K::RealReadout, "Panel9", 4, 84, 85, 34, "", "",
      "Partie imaginaire porteuse 8"},
-    {"iSevenSegmentInteger2", K::IntegerReadout, "Panel9", 4, 134, 100, 35, "", "DigitCount=5",
+    {"iSevenSegmentInteger2", K::IntegerReadout, "Panel9", 4, 134, 96, 35, "", "DigitCount=5",
      "Fréquence porteuse 8"},
 
     // Bit patterns along the bottom of the band; those of carriers 5 and 6 sit
