@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <QtMath>
+
+#include "display_scale.h"
 #include "phone_pad.h"
 
 namespace {
@@ -32,7 +35,11 @@ void paintBevel(QPainter& painter, QRect r, const QColor& outerTopLeft,
 
 void PhonePad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(captionFont_);
+    QFont font = captionFont_;
+    const qreal scale = displayScale(this);
+    if (scale != 1.0)
+        font.setPixelSize(qMax(1, qFloor(captionFont_.pixelSize() * scale)));
+    painter.setFont(font);
     for (int key = 0; key < kKeyCount; ++key)
         if (isButtonVisible(key)) paintButton(painter, key);
 }

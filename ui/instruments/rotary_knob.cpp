@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "caption_font.h"
+#include "display_scale.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ QString RotaryKnob::accessibleText() const {
 void RotaryKnob::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPointF offset = event->position() - knobCenter();
-    if (std::hypot(offset.x(), offset.y()) > knobRadius_) return;
+    if (std::hypot(offset.x(), offset.y()) > knobRadius_ * displayScale(this)) return;
     dragging_ = true;
     lastAngle_ = pointerAngle(event->position());
     update();

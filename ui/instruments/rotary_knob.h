@@ -93,6 +93,9 @@ private:
     void turnByOperator(double position);
     double pointerAngle(QPointF point) const;
     int scaleOuterRadius() const;
+    // The widget's size in designed pixels, and the knob's centre in them.
+    QSizeF designedSize() const;
+    QPointF faceCenter() const;
     void paintScale(QPainter& painter) const;
     void paintFace(QPainter& painter) const;
     void paintFocus(QPainter& painter) const;

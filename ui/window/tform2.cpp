@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QTimer>
+#include <QtMath>
 
 #include "bar_spectrum.h"
 #include "led_matrix.h"
@@ -18,6 +19,7 @@
 #include "panel_layout.h"
 #include "phone_pad.h"
 #include "radio_group.h"
+#include "scaled_panel.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
 #include "seven_segment_binary.h"
@@ -29,6 +31,9 @@ namespace {
 
 const QString kCaption =
     QStringLiteral("COFDM (complex orthogonal frequency division multiplexing à 8 porteuses) ");
+
+// The client area as designed; the panel scales from it as a whole.
+constexpr QSize kClientSize(1258, 622);
 
 // The standard button face of current desktops.
 const QColor kButtonFace(240, 240, 240);
@@ -60,14 +65,15 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     // The panel speaks French: the knobs read "896,0 µs".
     setLocale(QLocale(QLocale::French, QLocale::France));
 
-    auto* client = new QWidget(this);
+    auto* client = new ScaledPanel(kClientSize, this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(1258, 622);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     buildMenu();
     buildPanel(client, panelLayout());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client->resize(kClientSize);
+    client->captureDesign();
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(0, 0);
     nameInstrumentItems();
 
@@ -112,6 +118,15 @@ void TForm2::showCarriersOnKeypad() {
     auto* pad = control<PhonePad>(QStringLiteral("iPhonePad1"));
     for (int k = 0; k < cofdm::kCarrierCount; ++k)
         pad->setButtonChecked(k + 1, leds->indicatorActive(0, k));
+}
+
+void TForm2::fitInto(const QRect& available) {
+    const int menu = menuBar()->sizeHint().height();
+    const qreal scale = qMin(1.0, qMin(available.width() / qreal(kClientSize.width()),
+                                       (available.height() - menu) / qreal(kClientSize.height())));
+    if (scale >= 1.0) return;
+    resize(qFloor(kClientSize.width() * scale), qFloor(kClientSize.height() * scale) + menu);
+    move(available.topLeft());
 }
 
 void TForm2::fermer() {
