@@ -17,7 +17,9 @@ from gi.repository import Atspi  # noqa: E402
 
 APP_NAME = "cofdm-simulator"
 TITLE = "COFDM (complex orthogonal frequency division multiplexing à 8 porteuses) "
-DEFAULT_TIMEOUT = 15.0
+# A deadline, not a pace: only a failing wait lasts this long, and a sanitizer
+# build on a busy machine may need many seconds to start or to answer.
+DEFAULT_TIMEOUT = 30.0
 
 
 class Failure(AssertionError):

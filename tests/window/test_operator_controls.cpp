@@ -61,7 +61,7 @@ private slots:
         QVERIFY(!rocker->isActive());
         QVERIFY(timer->isActive());
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition en cours"));
-        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX > traceX, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX > traceX, kTickDeadlineMs);
     }
 
     void keypadTogglesWeightAndLedAtOnce() {
@@ -156,7 +156,7 @@ private slots:
                 QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
         });
         bool hung = false;
-        QTimer::singleShot(10000, qApp, [&hung] {
+        QTimer::singleShot(3 * kTickDeadlineMs, qApp, [&hung] {
             hung = true;
             QApplication::exit(1);
         });
