@@ -338,11 +338,16 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("expected");
         const QLocale french(QLocale::French, QLocale::France);
-        QTest::newRow("default") << french << 896.0 << "µs" << "896,0 µs";
-        QTest::newRow("exact, one decimal") << french << 612.34 << "µs" << "612,3 µs";
-        QTest::newRow("no group separator") << french << 1000.0 << "µs" << "1000,0 µs";
-        QTest::newRow("no unit") << french << 700.0 << "" << "700,0";
-        QTest::newRow("english") << QLocale(QLocale::English) << 699.5 << "µs" << "699.5 µs";
+        QTest::newRow("default") << french << 896.0 << "µs"
+                                 << "896,0 µs";
+        QTest::newRow("exact, one decimal") << french << 612.34 << "µs"
+                                            << "612,3 µs";
+        QTest::newRow("no group separator") << french << 1000.0 << "µs"
+                                            << "1000,0 µs";
+        QTest::newRow("no unit") << french << 700.0 << ""
+                                 << "700,0";
+        QTest::newRow("english") << QLocale(QLocale::English) << 699.5 << "µs"
+                                 << "699.5 µs";
     }
     void valueTextCarriesTheUnitInTheKnobsLocale() {
         QFETCH(QLocale, locale);

@@ -2,8 +2,8 @@
 // settings and the names assistive technology reads.
 
 #include <QComboBox>
-#include <QFrame>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -142,8 +142,7 @@ private slots:
         QCOMPARE(form.pos(), available.topLeft());
         // Fits tightly: one side of the design touches the free area.
         QVERIFY(panel->scale() < 1.0);
-        QVERIFY(form.width() >= available.width() - 2 ||
-                form.height() >= available.height() - 2);
+        QVERIFY(form.width() >= available.width() - 2 || form.height() >= available.height() - 2);
     }
 };
 

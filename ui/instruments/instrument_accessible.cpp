@@ -148,8 +148,7 @@ void AccessibleInstrument::notifyAccessibleValueChanged(QWidget* widget, double 
 }
 
 void AccessibleInstrument::notifyAccessibleDescriptionChanged(QWidget* widget) {
-    if (!QAccessible::isActive())
-        return;
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

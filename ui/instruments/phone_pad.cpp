@@ -3,8 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cstdlib>
 #include <QStringList>
+#include <cstdlib>
 
 #include "caption_font.h"
 #include "phone_pad_layout.h"
@@ -232,8 +232,12 @@ void PhonePad::keyPressEvent(QKeyEvent* event) {
             update(buttonRect(focusedKey_));
         }
         return;
-    case Qt::Key_Left: moveTo = visibleKeyFrom(cell, -1); break;
-    case Qt::Key_Right: moveTo = visibleKeyFrom(cell, 1); break;
+    case Qt::Key_Left:
+        moveTo = visibleKeyFrom(cell, -1);
+        break;
+    case Qt::Key_Right:
+        moveTo = visibleKeyFrom(cell, 1);
+        break;
     case Qt::Key_Up:
         moveTo = cell >= kPhonePadColumns ? keyInCell(cell - kPhonePadColumns) : -1;
         break;

@@ -37,8 +37,7 @@ void PhonePad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QFont font = captionFont_;
     const qreal scale = displayScale(this);
-    if (scale != 1.0)
-        font.setPixelSize(qMax(1, qFloor(captionFont_.pixelSize() * scale)));
+    if (scale != 1.0) font.setPixelSize(qMax(1, qFloor(captionFont_.pixelSize() * scale)));
     painter.setFont(font);
     for (int key = 0; key < kKeyCount; ++key)
         if (isButtonVisible(key)) paintButton(painter, key);

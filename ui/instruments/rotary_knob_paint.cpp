@@ -139,7 +139,8 @@ void RotaryKnob::paintValue(QPainter& painter) const {
     const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
     const QSizeF area = designedSize();
     const QRectF box(
-        QPointF(area.width() / 2.0 - size.width() / 2.0, area.height() - size.height() - 1.0), size);
+        QPointF(area.width() / 2.0 - size.width() / 2.0, area.height() - size.height() - 1.0),
+        size);
     painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
