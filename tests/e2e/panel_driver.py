@@ -17,7 +17,9 @@ from gi.repository import Atspi  # noqa: E402
 
 APP_NAME = "cofdm-simulator"
 TITLE = "COFDM (complex orthogonal frequency division multiplexing à 8 porteuses) "
-DEFAULT_TIMEOUT = 15.0
+# A deadline, not a pace: only a failing wait lasts this long, and a sanitizer
+# build on a busy machine may need many seconds to start or to answer.
+DEFAULT_TIMEOUT = 30.0
 
 
 class Failure(AssertionError):
@@ -138,6 +140,13 @@ class Panel:
                 return text.get_text(0, text.get_character_count())
         raise Failure(f"{name!r} has no text")
 
+    def focused(self, name, root=None):
+        """Whether the control (or keypad key) has the keyboard focus, as a screen reader sees it."""
+        return self.find(name, root).get_state_set().contains(Atspi.StateType.FOCUSED)
+
+    def checked(self, name, root=None):
+        return self.find(name, root).get_state_set().contains(Atspi.StateType.CHECKED)
+
     def extents(self, name, root=None):
         box = self.find(name, root).get_extents(Atspi.CoordType.SCREEN)
         return box.x, box.y, box.width, box.height
@@ -172,6 +181,13 @@ class Panel:
         ppm = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
                              check=True, capture_output=True).stdout
         return parse_ppm(ppm)
+
+    def save_screenshot(self, path):
+        subprocess.run(["import", "-window", self.window, path], check=True, capture_output=True)
+
+    def window_size(self):
+        out = xdotool("getwindowgeometry", self.window)
+        return tuple(map(int, out.split("Geometry:")[1].split()[0].split("x")))
 
     def window_origin(self):
         out = subprocess.run(["xwininfo", "-id", self.window], check=True, capture_output=True,

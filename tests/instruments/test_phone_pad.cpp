@@ -1,11 +1,15 @@
 // Phone keypad: the cell grid, one keyClick per click with the button's own
 // code and character, hidden and elsewhere-released buttons, the sunken look,
-// no keyboard, and the buttons as accessible items.
+// the keyboard (Tab, arrows, Space and Enter), and the visible buttons as
+// accessible items.
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "phone_pad.h"
 
@@ -184,34 +188,164 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
-    void keyboardIsIgnored() {
-        PhonePad pad;
-        pad.resize(90, 121);
-        QCOMPARE(pad.focusPolicy(), Qt::NoFocus);
-        QSignalSpy clicks(&pad, &PhonePad::keyClick);
-        for (Qt::Key key : {Qt::Key_5, Qt::Key_Asterisk, Qt::Key_Space, Qt::Key_Return})
-            QTest::keyClick(&pad, key);
+    void keyboardWalksTheVisibleKeys_data() {
+        QTest::addColumn<int>("clickKey");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void keyboardWalksTheVisibleKeys() {
+        QFETCH(int, clickKey);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* pad = new PhonePad;
+        auto* after = new QLineEdit;
+        pad->setFixedSize(90, 121);
+        hideTheUnusedKeys(*pad);
+        layout->addWidget(before);
+        layout->addWidget(pad);
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QSignalSpy clicks(pad, &PhonePad::keyClick);
+
+        // Tab: every visible key in cell order, then out of the keypad.
+        for (int key = 1; key <= 8; ++key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(pad->hasFocus());
+            QCOMPARE(pad->focusedKey(), key);
+        }
+        QTest::keyClick(pad, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(pad->focusedKey(), 8);
+
+        // Arrows move between the visible keys only.
+        QTest::keyClick(pad, Qt::Key_Up);
+        QCOMPARE(pad->focusedKey(), 5);
+        QTest::keyClick(pad, Qt::Key_Left);
+        QCOMPARE(pad->focusedKey(), 4);
+        QTest::keyClick(pad, Qt::Key_Down);
+        QCOMPARE(pad->focusedKey(), 7);
+        QTest::keyClick(pad, Qt::Key_Down); // "*" is hidden: stays
+        QCOMPARE(pad->focusedKey(), 7);
         QCOMPARE(clicks.count(), 0);
+
+        // Space or Enter: sunken while held, one click on release.
+        QTest::keyPress(pad, Qt::Key(clickKey));
+        QCOMPARE(clicks.count(), 0);
+        QTest::keyRelease(pad, Qt::Key(clickKey));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().at(0).toInt(), 7);
+        QCOMPARE(clicks.first().at(1).value<QChar>(), QLatin1Char('7'));
+
+        // Digits do not click: only the focused key does.
+        QTest::keyClick(pad, Qt::Key_3);
+        QCOMPARE(clicks.count(), 1);
     }
 
-    void buttonsAreAccessibleItems() {
+    void aClickDoesNotTakeTheFocus() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* pad = new PhonePad;
+        pad->setFixedSize(90, 121);
+        layout->addWidget(before);
+        layout->addWidget(pad);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QSignalSpy clicks(pad, &PhonePad::keyClick);
+        click(*pad, 5);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(before->hasFocus());
+    }
+
+    void theFocusedKeyShowsAFrame() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* pad = new PhonePad;
+        pad->setFixedSize(90, 121);
+        layout->addWidget(before);
+        layout->addWidget(pad);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        const QImage unfocused = pad->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(pad, Qt::Key_Right); // on "2"
+        const QImage focused = pad->grab().toImage();
+        for (int key = 0; key < PhonePad::kKeyCount; ++key) {
+            const QRect r = pad->buttonRect(key);
+            int changed = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    changed += unfocused.pixel(x, y) != focused.pixel(x, y) ? 1 : 0;
+            if (key == 2)
+                QVERIFY2(changed > r.width(), qPrintable(QString::number(changed)));
+            else
+                QCOMPARE(changed, 0);
+        }
+    }
+
+    void visibleButtonsAreCheckableAccessibleItems() {
         PhonePad pad;
         pad.resize(90, 121);
         hideTheUnusedKeys(pad);
         pad.setButtonCaption(3, QStringLiteral("trois"));
+        QStringList names; // one per cell, hidden ones included
+        for (int cell = 0; cell < PhonePad::kKeyCount; ++cell)
+            names << QStringLiteral("Touche %1").arg(PhonePad::keyInCell(cell));
+        pad.setAccessibleItemNames(names);
+        pad.setButtonChecked(2, true);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&pad);
         QVERIFY(face);
-        QCOMPARE(face->childCount(), 12);
-        const QStringList texts{"1", "2", "trois", "4", "5", "6", "7", "8", "", "", "", ""};
-        const QList<int> codes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11};
-        for (int i = 0; i < 12; ++i) {
+        QCOMPARE(face->childCount(), 8); // 9, *, 0 and # are not there
+        const QStringList texts{"1", "2", "trois", "4", "5", "6", "7", "8"};
+        for (int i = 0; i < 8; ++i) {
             QAccessibleInterface* item = face->child(i);
             QVERIFY(item && item->valueInterface());
+            QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Touche %1").arg(i + 1));
             QCOMPARE(item->text(QAccessible::Description), texts[i]);
-            QCOMPARE(item->valueInterface()->currentValue().toInt(), codes[i]);
+            QCOMPARE(item->valueInterface()->currentValue().toInt(), i + 1);
+            QCOMPARE(item->role(), QAccessible::Button);
+            QVERIFY(item->state().checkable);
+            QCOMPARE(bool(item->state().checked), i + 1 == 2);
+            QCOMPARE(item->rect().size(), pad.buttonRect(i + 1).size());
         }
+        pad.setButtonChecked(2, false);
+        QVERIFY(!face->child(1)->state().checked);
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("1 2 trois 4 5 6 7 8"));
         QCOMPARE(face->valueInterface()->currentValue().toInt(), 8); // visible buttons
+    }
+
+    void theFocusedKeyIsTheFocusedItem() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* pad = new PhonePad;
+        pad->setFixedSize(90, 121);
+        hideTheUnusedKeys(*pad);
+        layout->addWidget(before);
+        layout->addWidget(pad);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pad);
+        for (int i = 0; i < face->childCount(); ++i)
+            QVERIFY(!face->child(i)->state().focused);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(pad, Qt::Key_Tab);
+        QTest::keyClick(pad, Qt::Key_Tab); // on "3"
+        for (int i = 0; i < face->childCount(); ++i)
+            QCOMPARE(bool(face->child(i)->state().focused), i == 2);
     }
 };
 

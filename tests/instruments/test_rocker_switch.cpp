@@ -126,6 +126,19 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("marche"));
         QCOMPARE(face->valueInterface()->currentValue().toDouble(), 1.0);
     }
+
+    void descriptionsOfTheTwoPositionsAreSettable() {
+        RockerSwitch rocker;
+        rocker.resize(38, 73);
+        rocker.setProperty("activeDescription", QStringLiteral("acquisition arrêtée"));
+        rocker.setProperty("inactiveDescription", QStringLiteral("acquisition en cours"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&rocker);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition en cours"));
+        QTest::mouseClick(&rocker, Qt::LeftButton, {}, kOnTheSwitch);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition arrêtée"));
+        QTest::mouseClick(&rocker, Qt::LeftButton, {}, kOnTheSwitch);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition en cours"));
+    }
 };
 
 QTEST_MAIN(TestRockerSwitch)

@@ -354,6 +354,77 @@ private slots:
         knob.setLabelDecimals(decimals);
         QCOMPARE(knob.scaleLabel(value), label);
     }
+
+    void valueTextCarriesTheUnitInTheKnobsLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("expected");
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("default") << french << 896.0 << "µs"
+                                 << "896,0 µs";
+        QTest::newRow("exact, one decimal") << french << 612.34 << "µs"
+                                            << "612,3 µs";
+        QTest::newRow("no group separator") << french << 1000.0 << "µs"
+                                            << "1000,0 µs";
+        QTest::newRow("no unit") << french << 700.0 << ""
+                                 << "700,0";
+        QTest::newRow("english") << QLocale(QLocale::English) << 699.5 << "µs"
+                                 << "699.5 µs";
+    }
+    void valueTextCarriesTheUnitInTheKnobsLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(double, position);
+        QFETCH(QString, unit);
+        QFETCH(QString, expected);
+        auto knob = symbolPeriodKnob();
+        knob->setLocale(locale);
+        knob->setProperty("unit", unit);
+        knob->setPosition(position);
+        QCOMPARE(knob->valueText(), expected);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(knob.get());
+        QCOMPARE(face->text(QAccessible::Description), expected);
+    }
+
+    void showsTheValueOnHoverAndWhileTurned() {
+        auto knob = symbolPeriodKnob();
+        knob->setLocale(QLocale(QLocale::French, QLocale::France));
+        knob->setUnit(QStringLiteral("µs"));
+        const QImage atRest = knob->grab().toImage();
+        QVERIFY(!knob->showsValue());
+
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), knob->mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(knob.get(), &enter);
+        QVERIFY(knob->showsValue());
+        const QImage hovered = knob->grab().toImage();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(knob.get(), &leave);
+        QVERIFY(!knob->showsValue());
+        QCOMPARE(knob->grab().toImage(), atRest);
+
+        // Only the bottom strip, between the end labels, changes.
+        const QRect strip(0, knob->height() - 20, knob->width(), 20);
+        int inStrip = 0;
+        for (int y = 0; y < atRest.height(); ++y)
+            for (int x = 0; x < atRest.width(); ++x) {
+                if (atRest.pixel(x, y) == hovered.pixel(x, y)) continue;
+                QVERIFY2(strip.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++inStrip;
+            }
+        QVERIFY(inStrip > 100);
+
+        // Turned by a key: shown while held and for a moment after.
+        QTest::keyPress(knob.get(), Qt::Key_PageUp);
+        QVERIFY(knob->showsValue());
+        QTest::keyRelease(knob.get(), Qt::Key_PageUp);
+        QVERIFY(knob->showsValue());
+        QCOMPARE(knob->valueText(), QStringLiteral("897,0 µs"));
+        QTRY_VERIFY_WITH_TIMEOUT(!knob->showsValue(), 10000);
+
+        // Set by the program: not shown.
+        knob->setPosition(700);
+        QVERIFY(!knob->showsValue());
+    }
 };
 
 QTEST_MAIN(TestRotaryKnob)

@@ -55,8 +55,9 @@ const Placed kPlaced[] = {
     {"iSevenSegmentInteger16", "Panel5", {10, 134, 85, 34}},
     {"iSevenSegmentInteger17", "Panel6", {10, 133, 85, 34}},
     {"iSevenSegmentInteger18", "Panel7", {10, 134, 85, 34}},
-    {"iSevenSegmentInteger1", "Panel8", {6, 134, 100, 35}},
-    {"iSevenSegmentInteger2", "Panel9", {4, 134, 100, 35}},
+    // Narrowed to end inside their panel's frame, so all five digits show.
+    {"iSevenSegmentInteger1", "Panel8", {6, 134, 94, 35}},
+    {"iSevenSegmentInteger2", "Panel9", {4, 134, 96, 35}},
     {"iSevenSegmentBinary1", "Panel1", {117, 240, 85, 37}},
     {"iSevenSegmentBinary2", "Panel1", {216, 240, 85, 37}},
     {"iSevenSegmentBinary3", "Panel1", {324, 240, 87, 37}},
@@ -155,6 +156,8 @@ const Setting kSettings[] = {
     {"VrSpectrum1", "MinValue", 0},
     {"VrSpectrum1", "MaxValue", 100},
     {"iSwitchRocker1", "Active", false},
+    {"iSwitchRocker1", "activeDescription", QStringLiteral("acquisition arrêtée")},
+    {"iSwitchRocker1", "inactiveDescription", QStringLiteral("acquisition en cours")},
     {"RadioGroup1", "ItemIndex", 0},
 };
 

@@ -67,14 +67,14 @@ private slots:
         });
         closeBoxesAsTheyAppear(&form, seen);
 
-        QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, kTickDeadlineMs);
         QCOMPARE(seen.title, QStringLiteral("Erreur"));
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.icon, QMessageBox::Critical);
 
         const int traceX = form.simulator().State().traceX;
         QVERIFY(tickTimer(form)->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX != traceX, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX != traceX, kTickDeadlineMs);
         QCOMPARE(seen.count, 1);
     }
 };

@@ -1,6 +1,8 @@
 // The operator's handlers: the acquisition switch, the carrier keypad, exit.
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QWindow>
 
 #include "led_matrix.h"
@@ -39,9 +41,13 @@ private slots:
         QVERIFY(timer->isActive());
         QVERIFY(!rocker->isActive());
 
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(rocker);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition en cours"));
+
         QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
         QVERIFY(rocker->isActive());
         QVERIFY(!timer->isActive());
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition arrêtée"));
 
         // Stopped: nothing moves, not even the trace.
         const auto* trace = &form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0);
@@ -54,7 +60,8 @@ private slots:
         QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
         QVERIFY(!rocker->isActive());
         QVERIFY(timer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX > traceX, 2000);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition en cours"));
+        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().traceX > traceX, kTickDeadlineMs);
     }
 
     void keypadTogglesWeightAndLedAtOnce() {
@@ -66,12 +73,15 @@ private slots:
         auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
         for (int carrier = 1; carrier <= 8; ++carrier) {
             const int k = carrier - 1;
+            QVERIFY(pad->isButtonChecked(carrier));
             clickKey(pad, QString::number(carrier));
             QCOMPARE(form.simulator().State().carrierWeights[k], 0.0);
             QVERIFY(!leds->indicatorActive(0, k));
+            QVERIFY(!pad->isButtonChecked(carrier));
             clickKey(pad, QString::number(carrier));
             QCOMPARE(form.simulator().State().carrierWeights[k], 1.0);
             QVERIFY(leds->indicatorActive(0, k));
+            QVERIFY(pad->isButtonChecked(carrier));
         }
     }
 
@@ -100,25 +110,53 @@ private slots:
         QCOMPARE(bits(form, 1)->value(), QStringLiteral("1000"));
     }
 
+    void keyboardReachesTheKeypadAndTogglesACarrier() {
+        TForm2 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        tickTimer(form)->stop();
+        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
+        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        int presses = 0;
+        while (!pad->hasFocus() && presses++ < 40)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget*>(&form),
+                            Qt::Key_Tab);
+        QVERIFY2(pad->hasFocus(), "Tab never reached the keypad");
+        QCOMPARE(pad->focusedKey(), 1);
+        QTest::keyClick(pad, Qt::Key_Tab);
+        QTest::keyClick(pad, Qt::Key_Space);
+        QVERIFY(!leds->indicatorActive(0, 1));
+        QVERIFY(!pad->isButtonChecked(2));
+        QTest::keyClick(pad, Qt::Key_Return);
+        QVERIFY(leds->indicatorActive(0, 1));
+        QVERIFY(pad->isButtonChecked(2));
+    }
+
     void closingEndsTheEventLoop_data() {
-        QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("menu exit") << true;
-        QTest::newRow("close box") << false;
+        QTest::addColumn<int>("how");
+        QTest::newRow("menu exit") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("ctrl+q") << 2;
     }
 
     void closingEndsTheEventLoop() {
-        QFETCH(bool, fromMenu);
+        QFETCH(int, how);
         TForm2 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTimer::singleShot(300, &form, [&form, fromMenu] {
-            if (fromMenu)
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTimer::singleShot(300, &form, [&form, how] {
+            if (how == 0)
                 form.control<QAction>(QStringLiteral("exit1"))->trigger();
-            else
+            else if (how == 1)
                 form.windowHandle()->close(); // what the window system's close request does
+            else
+                QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
         });
         bool hung = false;
-        QTimer::singleShot(10000, qApp, [&hung] {
+        QTimer::singleShot(3 * kTickDeadlineMs, qApp, [&hung] {
             hung = true;
             QApplication::exit(1);
         });

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "led_matrix.h"
 #include "phone_pad.h"
 #include "readout_numbers.h"
+#include "seven_segment_display.h"
 #include "tform2.h"
 #include "window_test_main.h"
 
@@ -88,6 +90,23 @@ private slots:
             QCOMPARE(widget->parentWidget()->objectName(), QString::fromUtf8(placed.parent));
             QCOMPARE(widget->geometry(), placed.geometry);
         }
+    }
+
+    // A readout clipped by its panel shows wrong digits ("1129" for 11290).
+    void readoutsLieWhollyInsideTheirPanelsFrame() {
+        TForm2 form;
+        const QList<SevenSegmentDisplay*> readouts = form.findChildren<SevenSegmentDisplay*>();
+        QCOMPARE(readouts.size(), 8 * 4 + 2);
+        int inPanels = 0;
+        for (const SevenSegmentDisplay* readout : readouts) {
+            const auto* panel = qobject_cast<const QFrame*>(readout->parentWidget());
+            if (panel == nullptr) continue;
+            ++inPanels;
+            QVERIFY2(panel->contentsRect().contains(readout->geometry()),
+                     qPrintable(readout->objectName()));
+        }
+        // Carrier 5's bits, three readouts of carrier 6 and both rates sit in the window.
+        QCOMPARE(inPanels, 8 * 4 - 4);
     }
 
     void labelsShowTheirWholeCaptionAtTheirPosition() {

@@ -75,9 +75,9 @@ private slots:
     void theTimerDrivesTheTicks() {
         TForm2 form;
         form.show();
-        QTRY_COMPARE_WITH_TIMEOUT(frequency(form, 1)->value(), 1082, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(frequency(form, 1)->value(), 1082, kTickDeadlineMs);
         const int index = form.simulator().State().randomIndex;
-        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().randomIndex != index, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.simulator().State().randomIndex != index, kTickDeadlineMs);
     }
 
     void theKnobsSetTheNextTicksFrequencies() {

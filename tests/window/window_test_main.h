@@ -5,6 +5,11 @@
 
 #include <QTest>
 
+// How long a test waits for a tick that is due every 100 ms. Generous on
+// purpose: a sanitizer build on a busy machine may run ticks late, and the
+// deadline only costs time when the tick never comes.
+inline constexpr int kTickDeadlineMs = 10000;
+
 #include "simulator_application.h"
 
 #define WINDOW_TEST_MAIN(TestClass)                                                                \

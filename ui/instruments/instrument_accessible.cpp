@@ -26,8 +26,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::Role role() const override {
+        return instrumentOf(owner_)->accessibleItemRole(index_);
+    }
+    QAccessible::State state() const override {
+        return instrumentOf(owner_)->accessibleItemState(index_);
+    }
 
     QString text(QAccessible::Text t) const override {
         const AccessibleInstrument* instrument = instrumentOf(owner_);
@@ -140,6 +144,12 @@ void AccessibleInstrument::notifyAccessibleValueChanged(QWidget* widget, double 
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleInstrument::notifyAccessibleDescriptionChanged(QWidget* widget) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

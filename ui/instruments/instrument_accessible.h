@@ -7,6 +7,7 @@
 // value interface carries the number. Items (LEDs of a matrix, bars of a bar
 // display, keypad buttons) appear as children with their own text and value.
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
@@ -22,19 +23,24 @@ public:
     virtual QString accessibleText() const = 0;
     virtual double accessibleValue() const = 0;
 
-    // Items shown inside the widget; none by default.
+    // Items shown inside the widget; none by default. Items are indicators
+    // unless the widget says otherwise.
     virtual int accessibleItemCount() const { return 0; }
     virtual QString accessibleItemText(int) const { return {}; }
     virtual double accessibleItemValue(int) const { return 0.0; }
     virtual QRect accessibleItemRect(int) const { return {}; } // widget coordinates
+    virtual QAccessible::Role accessibleItemRole(int) const { return QAccessible::Indicator; }
+    virtual QAccessible::State accessibleItemState(int) const { return {}; }
 
     // Names given to the items by the window ("Voyant porteuse 1", ...).
     void setAccessibleItemNames(const QStringList& names) { itemNames_ = names; }
-    QString accessibleItemName(int index) const { return itemNames_.value(index); }
+    virtual QString accessibleItemName(int index) const { return itemNames_.value(index); }
 
 protected:
     // Call after the shown value changed, so clients hear about it.
     static void notifyAccessibleValueChanged(QWidget* widget, double value);
+    // Call after the shown text changed without the value changing with it.
+    static void notifyAccessibleDescriptionChanged(QWidget* widget);
 
 private:
     QStringList itemNames_;

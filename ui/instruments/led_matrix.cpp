@@ -4,6 +4,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+#include "display_scale.h"
 
 LedMatrix::LedMatrix(QWidget* parent) : QWidget(parent), active_(rows_ * cols_, false) {}
 
@@ -84,13 +87,20 @@ int LedMatrix::activeCount() const {
 }
 
 QRect LedMatrix::indicatorRect(int row, int col) const {
-    const int gridWidth = cols_ * indicatorWidth_ + (cols_ - 1) * spacingH_;
-    const int gridHeight = rows_ * indicatorHeight_ + (rows_ - 1) * spacingV_;
-    const int left = (width() - gridWidth) / 2 + col * (indicatorWidth_ + spacingH_);
-    const int top = (height() - gridHeight) / 2 + row * (indicatorHeight_ + spacingV_);
+    // Sizes are in designed pixels; a scaled panel scales them all alike.
+    const qreal scale = displayScale(this);
+    const auto px = [scale](int designed) { return int(std::lround(designed * scale)); };
+    const int indicatorWidth = px(indicatorWidth_);
+    const int indicatorHeight = px(indicatorHeight_);
+    const int spacingH = px(indicatorWidth_ + spacingH_) - indicatorWidth;
+    const int spacingV = px(indicatorHeight_ + spacingV_) - indicatorHeight;
+    const int gridWidth = cols_ * indicatorWidth + (cols_ - 1) * spacingH;
+    const int gridHeight = rows_ * indicatorHeight + (rows_ - 1) * spacingV;
+    const int left = (width() - gridWidth) / 2 + col * (indicatorWidth + spacingH);
+    const int top = (height() - gridHeight) / 2 + row * (indicatorHeight + spacingV);
     // Square whatever the slot's proportions, centred in it.
-    const int side = std::min(indicatorWidth_, indicatorHeight_);
-    return QRect(left + (indicatorWidth_ - side) / 2, top + (indicatorHeight_ - side) / 2, side,
+    const int side = std::min(indicatorWidth, indicatorHeight);
+    return QRect(left + (indicatorWidth - side) / 2, top + (indicatorHeight - side) / 2, side,
                  side);
 }
 

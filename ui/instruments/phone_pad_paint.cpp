@@ -4,7 +4,10 @@
 
 #include <QPainter>
 
+#include <QtMath>
+
 #include "bevel.h"
+#include "display_scale.h"
 #include "phone_pad.h"
 
 namespace {
@@ -18,7 +21,10 @@ const QColor kDark(64, 64, 64);
 
 void PhonePad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(captionFont_);
+    QFont font = captionFont_;
+    const qreal scale = displayScale(this);
+    if (scale != 1.0) font.setPixelSize(qMax(1, qFloor(captionFont_.pixelSize() * scale)));
+    painter.setFont(font);
     for (int key = 0; key < kKeyCount; ++key)
         if (isButtonVisible(key)) paintButton(painter, key);
 }
@@ -26,7 +32,7 @@ void PhonePad::paintEvent(QPaintEvent*) {
 void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     const QRect r = buttonRect(keyCode);
     if (r.isEmpty()) return;
-    const bool sunken = sunkenKey() == keyCode;
+    const bool sunken = sunkenKey() == keyCode || keyboardPressedKey_ == keyCode;
     painter.fillRect(r, palette().color(QPalette::Button));
     if (sunken)
         drawBevelRings(painter, r, {{kDark, kLight}, {kShadow, kMidlight}});
@@ -36,4 +42,10 @@ void PhonePad::paintButton(QPainter& painter, int keyCode) const {
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect text = sunken ? r.translated(1, 1) : r;
     painter.drawText(text, Qt::AlignCenter, captions_[static_cast<size_t>(keyCode)]);
+
+    if (hasFocus() && keyCode == focusedKey_) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }

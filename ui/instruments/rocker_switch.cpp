@@ -13,12 +13,12 @@ void RockerSwitch::setActive(bool active) {
     active_ = active;
     update();
     notifyAccessibleValueChanged(this, accessibleValue());
+    notifyAccessibleDescriptionChanged(this);
     emit activeChanged(active_);
 }
 
 QString RockerSwitch::accessibleText() const {
-    // The lever's "I" side is down when active: the equipment is on.
-    return active_ ? QStringLiteral("marche") : QStringLiteral("arrêt");
+    return active_ ? activeDescription_ : inactiveDescription_;
 }
 
 void RockerSwitch::click() {

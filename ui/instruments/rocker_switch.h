@@ -4,6 +4,7 @@
 // or Space while it has focus) first reports clicked(), then flips Active, so a
 // handler of clicked() still reads the position from before the click.
 
+#include <QString>
 #include <QWidget>
 
 #include "instrument_accessible.h"
@@ -11,12 +12,20 @@
 class RockerSwitch : public QWidget, public AccessibleInstrument {
     Q_OBJECT
     Q_PROPERTY(bool Active READ isActive WRITE setActive NOTIFY activeChanged)
+    // What the switch reads as to assistive technology in each position.
+    Q_PROPERTY(QString activeDescription READ activeDescription WRITE setActiveDescription)
+    Q_PROPERTY(QString inactiveDescription READ inactiveDescription WRITE setInactiveDescription)
 
 public:
     explicit RockerSwitch(QWidget* parent = nullptr);
 
     bool isActive() const { return active_; }
     void setActive(bool active);
+
+    QString activeDescription() const { return activeDescription_; }
+    void setActiveDescription(const QString& text) { activeDescription_ = text; }
+    QString inactiveDescription() const { return inactiveDescription_; }
+    void setInactiveDescription(const QString& text) { inactiveDescription_ = text; }
 
     QSize sizeHint() const override { return {38, 73}; }
     QSize minimumSizeHint() const override { return {19, 36}; }
@@ -39,4 +48,7 @@ private:
 
     bool active_ = false;
     bool pressed_ = false;
+    // The lever's "I" side is down when active: the equipment is on.
+    QString activeDescription_ = QStringLiteral("marche");
+    QString inactiveDescription_ = QStringLiteral("arrêt");
 };

@@ -8,10 +8,12 @@
 #include <cmath>
 
 #include "caption_font.h"
+#include "display_scale.h"
 
 namespace {
 
 constexpr int kWheelNotch = 120; // angleDelta units of one wheel notch
+constexpr int kValueLingerMs = 1500; // the value stays this long after a step
 
 double wrappedDegrees(double degrees) {
     while (degrees > 180.0)
@@ -23,8 +25,12 @@ double wrappedDegrees(double degrees) {
 
 } // namespace
 
-RotaryKnob::RotaryKnob(QWidget* parent) : QWidget(parent), labelFont_(captionFont(11)) {
+RotaryKnob::RotaryKnob(QWidget* parent)
+    : QWidget(parent), valueShownAfterTurn_(new QTimer(this)), labelFont_(captionFont(11)) {
     setFocusPolicy(Qt::StrongFocus);
+    valueShownAfterTurn_->setSingleShot(true);
+    valueShownAfterTurn_->setInterval(kValueLingerMs);
+    connect(valueShownAfterTurn_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 double RotaryKnob::clamped(double position) const {
@@ -37,7 +43,38 @@ void RotaryKnob::setPosition(double position) {
     position_ = next;
     update();
     notifyAccessibleValueChanged(this, position_);
+    notifyAccessibleDescriptionChanged(this);
     emit positionChanged(position_);
+}
+
+void RotaryKnob::turnByOperator(double position) {
+    setPosition(position);
+    valueShownAfterTurn_->start();
+    update();
+}
+
+void RotaryKnob::setUnit(const QString& unit) {
+    unit_ = unit;
+    update();
+    notifyAccessibleDescriptionChanged(this);
+}
+
+QString RotaryKnob::valueText() const {
+    // A locale given to the knob or to its window wins over the application's.
+    QLocale numbers;
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_SetLocale)) {
+            numbers = w->locale();
+            break;
+        }
+    }
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString value = numbers.toString(position_, 'f', 1);
+    return unit_.isEmpty() ? value : value + QLatin1Char(' ') + unit_;
+}
+
+bool RotaryKnob::showsValue() const {
+    return hovered_ || isHeld() || valueShownAfterTurn_->isActive();
 }
 
 void RotaryKnob::setPositionMin(double min) {
@@ -75,15 +112,13 @@ double RotaryKnob::pointerAngle(QPointF point) const {
 }
 
 QString RotaryKnob::accessibleText() const {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(position_, 'f', 1);
+    return valueText();
 }
 
 void RotaryKnob::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPointF offset = event->position() - knobCenter();
-    if (std::hypot(offset.x(), offset.y()) > knobRadius_) return;
+    if (std::hypot(offset.x(), offset.y()) > knobRadius_ * displayScale(this)) return;
     dragging_ = true;
     lastAngle_ = pointerAngle(event->position());
     update();
@@ -98,7 +133,7 @@ void RotaryKnob::mouseMoveEvent(QMouseEvent* event) {
     const double clockwise = wrappedDegrees(lastAngle_ - angle);
     lastAngle_ = angle;
     // Incremental on purpose: after a clamp, turning back moves off the end at once.
-    setPosition(position_ + clockwise / kArcSpanDegrees * (max_ - min_));
+    turnByOperator(position_ + clockwise / kArcSpanDegrees * (max_ - min_));
 }
 
 void RotaryKnob::mouseReleaseEvent(QMouseEvent* event) {
@@ -117,7 +152,7 @@ void RotaryKnob::wheelEvent(QWheelEvent* event) {
         static_cast<long long>(wheelRemainder_) + (delta.y() != 0 ? delta.y() : delta.x());
     const long long notches = total / kWheelNotch;
     wheelRemainder_ = static_cast<int>(total - notches * kWheelNotch);
-    if (notches != 0) setPosition(position_ + static_cast<double>(notches) * wheelStep_);
+    if (notches != 0) turnByOperator(position_ + static_cast<double>(notches) * wheelStep_);
     event->accept();
 }
 
@@ -149,8 +184,7 @@ void RotaryKnob::keyPressEvent(QKeyEvent* event) {
         return;
     }
     heldKeys_.insert(event->key());
-    setPosition(next);
-    update();
+    turnByOperator(next);
 }
 
 void RotaryKnob::keyReleaseEvent(QKeyEvent* event) {
@@ -159,6 +193,18 @@ void RotaryKnob::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     update();
+}
+
+void RotaryKnob::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void RotaryKnob::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QWidget::leaveEvent(event);
 }
 
 void RotaryKnob::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QPointF>
 #include <QSet>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "instrument_accessible.h"
@@ -21,6 +23,7 @@ class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(double MouseWheelStepSize READ mouseWheelStepSize WRITE setMouseWheelStepSize)
     Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
     Q_PROPERTY(int LabelDecimals READ labelDecimals WRITE setLabelDecimals)
+    Q_PROPERTY(QString unit READ unit WRITE setUnit)
 
 public:
     static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
@@ -52,6 +55,15 @@ public:
     void setLabelDecimals(int decimals);
     // The text of the scale label at `value`.
     QString scaleLabel(double value) const;
+    // Shown after the value ("896,0 µs"); empty for none.
+    QString unit() const { return unit_; }
+    void setUnit(const QString& unit);
+    // The exact position with one decimal and the unit, in the locale set on
+    // the knob or its window, else the application's.
+    QString valueText() const;
+    // The value text shows under the knob while the pointer is over it, while
+    // it is turned and for a moment after the operator's last step.
+    bool showsValue() const;
 
     // Centre of the knob face in widget coordinates; drags turn around it.
     QPointF knobCenter() const;
@@ -78,14 +90,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     double clamped(double position) const;
+    void turnByOperator(double position);
     double pointerAngle(QPointF point) const;
     int scaleOuterRadius() const;
+    // The widget's size in designed pixels, and the knob's centre in them.
+    QSizeF designedSize() const;
+    QPointF faceCenter() const;
     void paintScale(QPainter& painter) const;
     void paintFace(QPainter& painter) const;
     void paintFocus(QPainter& painter) const;
+    void paintValue(QPainter& painter) const;
 
     double position_ = 0.0;
     double min_ = 0.0;
@@ -100,5 +119,8 @@ private:
     double lastAngle_ = 0.0;
     int wheelRemainder_ = 0; // eighths of a degree not yet worth a step
     QSet<int> heldKeys_;
+    QString unit_;
+    bool hovered_ = false;
+    QTimer* valueShownAfterTurn_;
     QFont labelFont_;
 };

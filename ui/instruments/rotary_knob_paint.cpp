@@ -1,11 +1,13 @@
 // How the knob looks: the scale with its ticks and labels, the raised face, the
 // indicator dot and the focus rectangle. Distances are in pixels around the
-// knob radius, so the scale hugs the knob whatever the widget size.
+// knob radius, so the scale hugs the knob whatever the widget size. On a
+// scaled panel it all draws in the designed pixels, scaled as one.
 
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
 
+#include "display_scale.h"
 #include "rotary_knob.h"
 
 namespace {
@@ -32,11 +34,20 @@ int RotaryKnob::scaleOuterRadius() const {
     return qRound(knobRadius_ + kTickGap + kMajorTick);
 }
 
-QPointF RotaryKnob::knobCenter() const {
+QSizeF RotaryKnob::designedSize() const {
+    return QSizeF(size()) / displayScale(this);
+}
+
+QPointF RotaryKnob::faceCenter() const {
     // The scale leaves a gap at the bottom: sit a little lower so it looks centred.
     const double ring = scaleOuterRadius() + kLabelGap + 11.0;
     const double drop = ring * (1.0 - std::sin(qDegreesToRadians(45.0))) / 2.0;
-    return {width() / 2.0, std::round(height() / 2.0 + drop)};
+    const QSizeF area = designedSize();
+    return {area.width() / 2.0, std::round(area.height() / 2.0 + drop)};
+}
+
+QPointF RotaryKnob::knobCenter() const {
+    return faceCenter() * displayScale(this);
 }
 
 QSize RotaryKnob::sizeHint() const {
@@ -51,13 +62,16 @@ QSize RotaryKnob::minimumSizeHint() const {
 void RotaryKnob::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = displayScale(this);
+    painter.scale(scale, scale);
     paintScale(painter);
     paintFace(painter);
+    if (showsValue()) paintValue(painter);
     if (hasFocus()) paintFocus(painter);
 }
 
 void RotaryKnob::paintScale(QPainter& painter) const {
-    const QPointF c = knobCenter();
+    const QPointF c = faceCenter();
     const double inner = knobRadius_ + kTickGap;
     const int steps = (kMajorTicks - 1) * (kMinorPerMajor + 1);
     const QColor ink = palette().color(QPalette::WindowText);
@@ -95,7 +109,7 @@ QString RotaryKnob::scaleLabel(double value) const {
 }
 
 void RotaryKnob::paintFace(QPainter& painter) const {
-    const QPointF c = knobCenter();
+    const QPointF c = faceCenter();
     const double r = knobRadius_;
     painter.setPen(Qt::NoPen);
 
@@ -127,7 +141,25 @@ void RotaryKnob::paintFace(QPainter& painter) const {
     painter.drawEllipse(c + u * (face - dot - 2.0), dot, dot);
 }
 
+void RotaryKnob::paintValue(QPainter& painter) const {
+    // In the gap the scale leaves at the bottom, between the end labels.
+    const QString text = valueText();
+    const QFontMetricsF metrics(labelFont_);
+    const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
+    const QSizeF area = designedSize();
+    const QRectF box(
+        QPointF(area.width() / 2.0 - size.width() / 2.0, area.height() - size.height() - 1.0),
+        size);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(labelFont_);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
 void RotaryKnob::paintFocus(QPainter& painter) const {
+    painter.resetTransform(); // a 1-pixel frame at any scale
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.0, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);

@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "command_line.h"
 #include "exception_box.h"
 #include "qt_translations.h"
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         installQtTranslations();
         preparePanelApplication();
         TForm2 form;
+        if (const QScreen* screen = form.screen()) form.fitInto(screen->availableGeometry());
         form.show();
         SimulatorApplication::exec();
     } catch (...) {

@@ -5,9 +5,9 @@ namespace {
 using K = ControlKind;
 
 constexpr const char* kKnob1 = "PositionMin=600;PositionMax=1000;Position=896;KeyArrowStepSize=0.1;"
-                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=22";
+                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=22;unit=µs";
 constexpr const char* kKnob2 = "PositionMin=20;PositionMax=30;Position=28;KeyArrowStepSize=0.1;"
-                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=25";
+                               "KeyPageStepSize=1;MouseWheelStepSize=1;KnobRadius=25;unit=µs";
 constexpr const char* kRate = "DigitCount=5;Precision=0";
 
 // Pixel positions as designed; some controls overlap their neighbours by a
@@ -89,7 +89,10 @@ constexpr ControlRow kRows[] = {
      "Partie réelle porteuse 7"},
     {"iSevenSegmentAnalog16", K::RealReadout, "Panel8", 6, 84, 85, 34, "", "",
      "Partie imaginaire porteuse 7"},
-    {"iSevenSegmentInteger1", K::IntegerReadout, "Panel8", 6, 134, 100, 35, "", "DigitCount=5",
+    // The five-digit frequency readouts of carriers 7 and 8 were designed 100
+    // wide, past their 101-px panel's right frame, which cut off the last
+    // digit; they keep their left edge and end inside the frame.
+    {"iSevenSegmentInteger1", K::IntegerReadout, "Panel8", 6, 134, 94, 35, "", "DigitCount=5",
      "Fréquence porteuse 7"},
 
     {"Panel9", K::Panel, "Panel1", 851, 49, 101, 185, "", "", ""},
@@ -98,7 +101,7 @@ constexpr ControlRow kRows[] = {
      "Partie réelle porteuse 8"},
     {"iSevenSegmentAnalog17", K::RealReadout, "Panel9", 4, 84, 85, 34, "", "",
      "Partie imaginaire porteuse 8"},
-    {"iSevenSegmentInteger2", K::IntegerReadout, "Panel9", 4, 134, 100, 35, "", "DigitCount=5",
+    {"iSevenSegmentInteger2", K::IntegerReadout, "Panel9", 4, 134, 96, 35, "", "DigitCount=5",
      "Fréquence porteuse 8"},
 
     // Bit patterns along the bottom of the band; those of carriers 5 and 6 sit
@@ -152,7 +155,10 @@ constexpr ControlRow kRows[] = {
      "Niveaux des porteuses"},
 
     // Acquisition switch, carrier keypad and LED row.
-    {"iSwitchRocker1", K::RockerSwitch, nullptr, 1181, 326, 38, 73, "", "", "Acquisition"},
+    // The acquisition runs while the switch shows off (inactive).
+    {"iSwitchRocker1", K::RockerSwitch, nullptr, 1181, 326, 38, 73, "",
+     "activeDescription=acquisition arrêtée;inactiveDescription=acquisition en cours",
+     "Acquisition"},
     {"Label22", K::Label, nullptr, 1172, 282, 0, 0, "Acquisition", "", ""},
     {"fgh", K::Label, nullptr, 1181, 304, 0, 0, "On/Off", "", ""},
     {"iPhonePad1", K::Keypad, nullptr, 1160, 416, 90, 121, "",

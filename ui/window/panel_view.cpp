@@ -8,6 +8,7 @@
 #include "bar_spectrum.h"
 #include "led_matrix.h"
 #include "pattern_selector.h"
+#include "phone_pad.h"
 #include "radio_group.h"
 #include "readout_numbers.h"
 #include "rotary_knob.h"
@@ -41,7 +42,8 @@ PanelView::PanelView(QWidget& root)
       trace_(&find<XYPlot>(root, QStringLiteral("iXYPlot2"))->channel(0)),
       spectrum_(&find<XYPlot>(root, QStringLiteral("iXYPlot1"))->channel(0)),
       bars_(find<BarSpectrum>(root, QStringLiteral("VrSpectrum1"))),
-      leds_(find<LedMatrix>(root, QStringLiteral("iLedMatrix1"))) {
+      leds_(find<LedMatrix>(root, QStringLiteral("iLedMatrix1"))),
+      keypad_(find<PhonePad>(root, QStringLiteral("iPhonePad1"))) {
     for (int k = 0; k < kCarrierCount; ++k) {
         const int carrier = k + 1;
         selectors_[k] = find<QComboBox>(root, numbered("ComboBox", carrier));
@@ -86,8 +88,11 @@ void PanelView::showFrequencies(const std::array<int, kCarrierCount>& frequencie
 }
 
 void PanelView::showCarrierLeds(const std::array<bool, kCarrierCount>& lit) {
-    for (int k = 0; k < kCarrierCount; ++k)
+    for (int k = 0; k < kCarrierCount; ++k) {
         leds_->setIndicatorActive(0, k, lit[k]);
+        // Keys 1 to 8 read as checked while their carrier takes part.
+        keypad_->setButtonChecked(k + 1, lit[k]);
+    }
 }
 
 void PanelView::showSelectorsAndBits(const cofdm::Frame& frame) {

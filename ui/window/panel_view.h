@@ -12,6 +12,7 @@
 
 class BarSpectrum;
 class LedMatrix;
+class PhonePad;
 class QComboBox;
 class QWidget;
 class RadioGroup;
@@ -55,5 +56,6 @@ private:
     BarSpectrum* bars_;
     std::array<SevenSegmentInteger*, cofdm::kCarrierCount> frequencies_{};
     LedMatrix* leds_;
+    PhonePad* keypad_;
     std::vector<QPointF> points_; // reused from tick to tick
 };

@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include <QKeySequence>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTimer>
+#include <QtMath>
 
 #include "bar_spectrum.h"
 #include "ber_curve_window.h"
@@ -20,11 +23,15 @@
 #include "receiver_window.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
+#include "scaled_panel.h"
 
 namespace {
 
 const QString kCaption =
     QStringLiteral("COFDM (complex orthogonal frequency division multiplexing à 8 porteuses) ");
+
+// The client area as designed; the panel scales from it as a whole.
+constexpr QSize kClientSize(1258, 622);
 
 // The standard button face of current desktops.
 const QColor kButtonFace(240, 240, 240);
@@ -45,15 +52,18 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     setWindowTitle(kCaption);
     setFont(panelFont());
     setPalette(QPalette(kButtonFace));
+    // The panel speaks French: the knobs read "896,0 µs".
+    setLocale(QLocale(QLocale::French, QLocale::France));
 
-    auto* client = new QWidget(this);
+    auto* client = new ScaledPanel(kClientSize, this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(1258, 622);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     buildMenu();
     buildPanel(client, panelLayout());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client->resize(kClientSize);
+    client->captureDesign();
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(0, 0);
     nameInstrumentItems();
 
@@ -126,6 +136,15 @@ void TForm2::iPhonePad1KeyClick(int /*keyCode*/, QChar character) {
     }
 }
 
+void TForm2::fitInto(const QRect& available) {
+    const int menu = menuBar()->sizeHint().height();
+    const qreal scale = qMin(1.0, qMin(available.width() / qreal(kClientSize.width()),
+                                       (available.height() - menu) / qreal(kClientSize.height())));
+    if (scale >= 1.0) return;
+    resize(qFloor(kClientSize.width() * scale), qFloor(kClientSize.height() * scale) + menu);
+    move(available.topLeft());
+}
+
 void TForm2::fermer() {
     close();
 }
@@ -142,6 +161,7 @@ void TForm2::buildMenu() {
     file->setObjectName(QStringLiteral("file1"));
     QAction* exit = file->addAction(QStringLiteral("exit"));
     exit->setObjectName(QStringLiteral("exit1"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &TForm2::fermer);
     QMenu* tools = bar->addMenu(QStringLiteral("outils"));
     tools->setObjectName(QStringLiteral("outils1"));

@@ -23,6 +23,10 @@ public:
 
     const cofdm::Simulator& simulator() const { return *simulator_; }
 
+    // At start: the designed size when `available` (a screen's free area)
+    // holds it, else the panel scaled down to fit, placed at its top left.
+    void fitInto(const QRect& available);
+
     // The control named `name`, of type T; throws when there is none.
     template <class T> T* control(const QString& name) const {
         T* found = findChild<T*>(name);
