@@ -179,6 +179,16 @@ void XYPlot::channelPointAdded(double x, double y) {
     dataChanged();
 }
 
+void XYPlot::channelPointsAppended(std::span<const QPointF> points) {
+    XYPlotAxis& x = scene_.xAxis();
+    XYPlotAxis& y = scene_.yAxis();
+    for (const QPointF& p : points) {
+        x.track(p.x());
+        y.track(p.y());
+    }
+    dataChanged();
+}
+
 void XYPlot::channelCleared() {
     dataChanged();
 }

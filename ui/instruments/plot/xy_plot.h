@@ -105,6 +105,7 @@ signals:
 
 private:
     void channelPointAdded(double x, double y) override;
+    void channelPointsAppended(std::span<const QPointF> points) override;
     void channelCleared() override;
     void channelAppearanceChanged() override;
     void dataChanged();

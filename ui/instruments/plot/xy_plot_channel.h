@@ -3,10 +3,12 @@
 // One trace of an XY plot: the points in the order they were appended, the
 // name the legend shows and the colour of the line.
 //
-// Appending is the hot path (a tick appends some 15,000 points through the
-// core's IPlotChannel), so it only stores the point and tells the plot, which
-// tracks its axes and asks for one coalesced repaint. Reducing the points to
-// what the pixels can show happens later, once per paint.
+// Points come one at a time (addXY) or a whole segment or curve at once
+// (appendPoints, setPoints); a batch gives the same points and the same axis
+// ranges as its points through addXY one by one, but the plot hears of it
+// once. Appending only stores the points and tells the plot, which tracks its
+// axes and asks for one coalesced repaint. Reducing the points to what the
+// pixels can show happens later, once per paint.
 
 #include <cofdm/controls.h>
 
@@ -15,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class XYPlotChannel : public cofdm::IPlotChannel {
@@ -23,6 +26,7 @@ public:
     class Observer {
     public:
         virtual void channelPointAdded(double x, double y) = 0;
+        virtual void channelPointsAppended(std::span<const QPointF> points) = 0;
         virtual void channelCleared() = 0;
         virtual void channelAppearanceChanged() = 0; // name or colour
 
@@ -38,6 +42,10 @@ public:
         points_.emplace_back(x, y);
         if (observer_) observer_->channelPointAdded(x, y);
     }
+    // Appends a segment.
+    void appendPoints(std::span<const QPointF> points);
+    // Replaces every point with a curve: a clear and an append in one.
+    void setPoints(std::span<const QPointF> points);
     void clear();
     int count() const { return int(points_.size()); }
 
