@@ -16,7 +16,7 @@ class XYPlotScene;
 struct XYPlotLayout;
 
 struct XYPlotPalette {
-    static inline const QColor background{28, 30, 32};
+    static inline const QColor background{0, 0, 0}; // the panel's black face
     static inline const QColor dataArea{0, 0, 0};
     static inline const QColor grid{0, 128, 0};
     static inline const QColor frame{110, 115, 120};

@@ -25,7 +25,7 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setStyleSheet(QStringLiteral(
-        "QToolBar { background: #1c1e20; border: none; spacing: 1px; padding: 1px 4px; }"
+        "QToolBar { background: #000000; border: none; spacing: 1px; padding: 1px 4px; }"
         "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
         "QToolButton:hover { background: #34383c; border-color: #50565c; }"
         "QToolButton:pressed, QToolButton:checked { background: #0b3d0b; border-color: #2e8b2e; }"
