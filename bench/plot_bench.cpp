@@ -99,11 +99,11 @@ BENCHMARK(BM_SpectrumPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// One tick of the time trace through the core's interface: 1,136 points,
+// One tick of the time trace, point by point as the core gives it: 1,136 points,
 // and the Clear that restarts the trace every 44 ticks.
 void BM_TimeTick(benchmark::State& state) {
     PanelPlot time(plot_samples::setUpTimePlot, 0, false);
-    cofdm::IPlotChannel& channel = time.plot->channel(0);
+    XYPlotChannel& channel = time.plot->channel(0);
     int traceX = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1136; ++i, ++traceX)
@@ -120,7 +120,7 @@ BENCHMARK(BM_TimeTick)->Unit(benchmark::kMicrosecond);
 // One tick of the spectrum: Clear, then 13,999 points.
 void BM_SpectrumTick(benchmark::State& state) {
     PanelPlot spectrum(plot_samples::setUpSpectrumPlot, 0, true);
-    cofdm::IPlotChannel& channel = spectrum.plot->channel(0);
+    XYPlotChannel& channel = spectrum.plot->channel(0);
     for (auto _ : state) {
         channel.Clear();
         for (int f = 1; f < 14000; ++f)

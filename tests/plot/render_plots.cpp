@@ -47,11 +47,11 @@ int main(int argc, char** argv) {
         plot_samples::appendSpectrum(spectrum.channel(0), random);
     spectrum.grab().save(out.filePath(QStringLiteral("spectrum.png")));
 
-    spectrum.setMouseMode(XYPlotMouseHandler::Mode::Cursor);
+    spectrum.setMouseMode(XYPlotMouseMode::Cursor);
     hover(spectrum.canvas(), QPoint(200, 100));
     spectrum.grab().save(out.filePath(QStringLiteral("spectrum_cursor.png")));
 
-    time.setMouseMode(XYPlotMouseHandler::Mode::Cursor);
+    time.setMouseMode(XYPlotMouseMode::Cursor);
     time.zoomIn();
     time.zoomIn();
     hover(time.canvas(), QPoint(300, 120));

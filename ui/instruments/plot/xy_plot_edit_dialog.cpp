@@ -1,6 +1,6 @@
 #include "xy_plot_edit_dialog.h"
 
-#include "xy_plot_axis.h"
+#include "xy_plot_model.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "xy_plot_navigator.h"
 
-#include "xy_plot_axis.h"
+#include "xy_plot_model.h"
 
 XYPlotView XYPlotNavigator::current() const {
     return {x_.min(), x_.max(), y_.min(), y_.max()};

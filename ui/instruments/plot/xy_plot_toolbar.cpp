@@ -1,11 +1,142 @@
 #include "xy_plot_toolbar.h"
 
-#include "xy_plot_icons.h"
-
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 namespace {
+
+// The icons, drawn with QPainter in a 16-unit square so they stay crisp at
+// any size and match the dark instrument face.
+enum class XYPlotIcon {
+    Resume,
+    Pause,
+    AxesMode,
+    ZoomIn,
+    ZoomOut,
+    ZoomBox,
+    Cursor,
+    Edit,
+    Copy,
+    Save,
+    Print
+};
+
+const QColor kInk(225, 228, 232);
+const QColor kGo(110, 220, 110);
+const QColor kAccent(255, 90, 80);
+
+void magnifier(QPainter& p) {
+    p.setPen(QPen(kInk, 1.6));
+    p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+    p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 10), QPointF(14, 14));
+    p.setPen(QPen(kInk, 1.4));
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF back, QPointF side) {
+    p.drawPolygon(QPolygonF{tip, back + side, back - side});
+}
+
+void paint(QPainter& p, XYPlotIcon icon) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1.4));
+    switch (icon) {
+    case XYPlotIcon::Resume:
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGo);
+        p.drawPolygon(QPolygonF{{4, 2.5}, {13.5, 8}, {4, 13.5}});
+        break;
+    case XYPlotIcon::Pause:
+        p.fillRect(QRectF(3.5, 2.5, 3.5, 11), kInk);
+        p.fillRect(QRectF(9, 2.5, 3.5, 11), kInk);
+        break;
+    case XYPlotIcon::AxesMode:
+        p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+        p.setBrush(kInk);
+        arrowHead(p, {1, 8}, {4, 8}, {0, 2.2});
+        arrowHead(p, {15, 8}, {12, 8}, {0, 2.2});
+        arrowHead(p, {8, 1}, {8, 4}, {2.2, 0});
+        arrowHead(p, {8, 15}, {8, 12}, {2.2, 0});
+        break;
+    case XYPlotIcon::ZoomIn:
+        magnifier(p);
+        p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+        p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
+        break;
+    case XYPlotIcon::ZoomOut:
+        magnifier(p);
+        p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+        break;
+    case XYPlotIcon::ZoomBox:
+        p.setPen(QPen(kInk, 1.2, Qt::DashLine));
+        p.drawRect(QRectF(1.5, 2.5, 13, 10));
+        p.setPen(QPen(kAccent, 1.6));
+        p.drawRect(QRectF(5, 5.5, 6, 4));
+        break;
+    case XYPlotIcon::Cursor:
+        p.drawEllipse(QPointF(8, 8), 4, 4);
+        p.drawLine(QPointF(8, 1), QPointF(8, 6));
+        p.drawLine(QPointF(8, 10), QPointF(8, 15));
+        p.drawLine(QPointF(1, 8), QPointF(6, 8));
+        p.drawLine(QPointF(10, 8), QPointF(15, 8));
+        break;
+    case XYPlotIcon::Edit: {
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(kInk);
+        QPainterPath pencil;
+        pencil.moveTo(11, 2);
+        pencil.lineTo(14, 5);
+        pencil.lineTo(5.5, 13.5);
+        pencil.lineTo(2, 14);
+        pencil.lineTo(2.5, 10.5);
+        pencil.closeSubpath();
+        p.drawPath(pencil);
+        p.setPen(QPen(kAccent, 1.4));
+        p.drawLine(QPointF(9.5, 3.5), QPointF(12.5, 6.5));
+        break;
+    }
+    case XYPlotIcon::Copy:
+        p.drawRect(QRectF(2, 2, 8, 9.5));
+        p.setBrush(QColor(60, 64, 68));
+        p.drawRect(QRectF(6, 5, 8, 9.5));
+        break;
+    case XYPlotIcon::Save:
+        p.drawRoundedRect(QRectF(2, 2, 12, 12), 1.5, 1.5);
+        p.fillRect(QRectF(4.5, 2.5, 7, 4), kInk);
+        p.drawRect(QRectF(4.5, 9, 7, 5));
+        break;
+    case XYPlotIcon::Print:
+        p.drawRect(QRectF(4.5, 1.5, 7, 4.5));
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1, 1);
+        p.setBrush(QColor(60, 64, 68));
+        p.drawRect(QRectF(4.5, 10, 7, 4.5));
+        break;
+    }
+}
+
+QPixmap render(XYPlotIcon icon, int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 16.0, side / 16.0);
+    paint(p, icon);
+    return pixmap;
+}
+
+
+QIcon xyPlotIcon(XYPlotIcon icon) {
+    QIcon result;
+    for (int side : {16, 24, 32})
+        result.addPixmap(render(icon, side));
+    return result;
+}
 
 QAction* addButton(QToolBar* bar, XYPlotIcon icon, const char* objectName, const QString& tip,
                    bool checkable = false) {
