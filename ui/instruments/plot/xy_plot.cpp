@@ -84,6 +84,12 @@ void XYPlot::setTitle(const QString& title) {
     lookChanged();
 }
 
+void XYPlot::setLogarithmicY(bool logarithmic) {
+    model_.yAxis().setLogarithmic(logarithmic);
+    navigator_.resume(); // the zoom history holds ranges of the other scale
+    refreshActions();
+}
+
 void XYPlot::setTitleFont(const QFont& font) {
     XYPlotFonts fonts = model_.fonts();
     fonts.title = font;

@@ -37,6 +37,8 @@ class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChanne
     Q_PROPERTY(QFont TitleFont READ titleFont WRITE setTitleFont)
     Q_PROPERTY(QFont AxisTitleFont READ axisTitleFont WRITE setAxisTitleFont)
     Q_PROPERTY(QFont LabelFont READ labelFont WRITE setLabelFont)
+    // Decades on the Y axis, for rates that span several of them.
+    Q_PROPERTY(bool logarithmicY READ isLogarithmicY WRITE setLogarithmicY)
 
 public:
     explicit XYPlot(QWidget* parent = nullptr);
@@ -51,6 +53,8 @@ public:
     void setTitle(const QString& title);
     XYPlotAxis& xAxis() { return model_.xAxis(); }
     XYPlotAxis& yAxis() { return model_.yAxis(); }
+    bool isLogarithmicY() const { return model_.yAxis().isLogarithmic(); }
+    void setLogarithmicY(bool logarithmic);
 
     QFont titleFont() const { return model_.fonts().title; }
     void setTitleFont(const QFont& font);

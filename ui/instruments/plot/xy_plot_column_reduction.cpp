@@ -17,9 +17,13 @@ void addVertex(QPolygonF& vertices, const QPointF& p) {
 
 } // namespace
 
-void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns) {
+void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns,
+                                       bool positiveYOnly) {
     columns = std::max(1, columns);
-    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_) return;
+    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_ &&
+        positiveYOnly == positiveYOnly_)
+        return;
+    positiveYOnly_ = positiveYOnly;
     xMin_ = xMin;
     xMax_ = xMax;
     columns_ = columns;
@@ -45,6 +49,7 @@ void XYPlotColumnReduction::fold(const std::vector<QPointF>& points) {
         const double x = p->x(), y = p->y();
         if (!((x - x) + (y - y) == 0.0)) // NaN or infinite in either
             continue;
+        if (positiveYOnly_ && !(y > 0.0)) continue;
         const int column = columnOf(x);
         if (run && run->column == column) {
             ++run->count;

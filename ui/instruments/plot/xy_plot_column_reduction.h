@@ -12,7 +12,8 @@
 //
 // The reduction is brought up to date lazily: new points are folded into the
 // last run or start new ones; a new X range, a new width or a cleared channel
-// starts it over. NaN and infinite points are skipped.
+// starts it over. NaN and infinite points are skipped, and on a logarithmic
+// Y axis the points whose Y is zero or below.
 //
 // Two drawings come out of it. On screen, each run is a 1-pixel vertical span
 // from its highest to its lowest row, plus a join to the next run wherever
@@ -44,7 +45,7 @@ class XYPlotColumnReduction {
 public:
     // Columns 0..columns-1 cover [xMin, xMax]; column c holds the X values whose
     // pixel position 0.5 + (x - xMin) * (columns - 1) / (xMax - xMin) lies in [c, c + 1).
-    void setMapping(double xMin, double xMax, int columns);
+    void setMapping(double xMin, double xMax, int columns, bool positiveYOnly = false);
 
     // Folds in the points not yet seen. `key` identifies the point set: when it
     // differs from the last call, or the set got shorter, the reduction
@@ -76,6 +77,7 @@ private:
     double xMax_ = 1.0;
     double scale_ = 0.0;
     int columns_ = 1;
+    bool positiveYOnly_ = false;
     std::uint64_t key_ = 0;
     std::size_t folded_ = 0;
     bool valid_ = false;

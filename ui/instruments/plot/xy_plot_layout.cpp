@@ -35,6 +35,34 @@ XYPlotTicks XYPlotTicks::place(double min, double max, int maxCount) {
     return ticks;
 }
 
+XYPlotTicks XYPlotTicks::placeLogarithmic(double min, double max, int maxCount) {
+    XYPlotTicks ticks;
+    if (!XYPlotAxis::isUsableRange(min, max) || !(min > 0.0)) return ticks;
+    const double slack = 1e-9; // decades computed from rounded ends
+    const int first = int(std::ceil(std::log10(min) - slack));
+    const int last = int(std::floor(std::log10(max) + slack));
+    const int most = std::max(2, maxCount);
+    int every = 1;
+    while ((last - first) / every + 1 > most)
+        ++every;
+    ticks.step = every;
+    for (int k = first; k <= last; ++k)
+        if (k % every == 0) ticks.values.push_back(std::pow(10.0, k));
+    if (every == 1) {
+        for (int k = int(std::floor(std::log10(min) + slack)); k <= last; ++k)
+            for (int m = 2; m <= 9; ++m) {
+                const double v = m * std::pow(10.0, k);
+                if (v >= min * (1 - slack) && v <= max * (1 + slack)) ticks.minor.push_back(v);
+            }
+    }
+    return ticks;
+}
+
+QString XYPlotTicks::decadeLabel(double value) {
+    const int k = int(std::lround(std::log10(value)));
+    return k == 0 ? QStringLiteral("1") : QStringLiteral("1e%1").arg(k);
+}
+
 QString XYPlotTicks::label(double value, double step, const QLocale& locale) {
     int digits = 3;
     if (value != 0.0 && step > 0.0 && std::isfinite(value) && std::isfinite(step)) {
@@ -73,10 +101,10 @@ QString XYPlotTicks::significant(double value, int digits, const QLocale& locale
 
 namespace {
 
-QStringList labelsFor(const XYPlotTicks& ticks) {
+QStringList labelsFor(const XYPlotTicks& ticks, bool logarithmic = false) {
     QStringList labels;
     for (double v : ticks.values)
-        labels << XYPlotTicks::label(v, ticks.step);
+        labels << (logarithmic ? XYPlotTicks::decadeLabel(v) : XYPlotTicks::label(v, ticks.step));
     return labels;
 }
 
@@ -110,8 +138,10 @@ XYPlotLayout XYPlotLayout::compute(const XYPlotModel& model, QSize size) {
     int bottom = size.height() - m - kTickLength - 1 - labelMetrics.height();
     if (x.isTitleVisible()) bottom -= axisTitleHeight;
     const int dataHeight = std::max(2, bottom - top);
-    layout.yTicks = XYPlotTicks::place(y.min(), y.max(), std::max(2, dataHeight / 30));
-    layout.yLabels = labelsFor(layout.yTicks);
+    const int yTickCount = std::max(2, dataHeight / 30);
+    layout.yTicks = y.isLogarithmic() ? XYPlotTicks::placeLogarithmic(y.min(), y.max(), yTickCount)
+                                      : XYPlotTicks::place(y.min(), y.max(), yTickCount);
+    layout.yLabels = labelsFor(layout.yTicks, y.isLogarithmic());
 
     int left = m + widest(labelMetrics, layout.yLabels) + kTickLength + 3;
     if (y.isTitleVisible()) left += axisTitleHeight + 2;

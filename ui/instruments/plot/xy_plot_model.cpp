@@ -1,6 +1,7 @@
 #include "xy_plot_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 XYPlotAxis::XYPlotAxis(Kind kind, double span)
@@ -35,8 +36,26 @@ bool XYPlotAxis::isUsableRange(double min, double max) {
            width > std::numeric_limits<double>::min() * 1e6;
 }
 
+void XYPlotAxis::setLogarithmic(bool logarithmic) {
+    if (logarithmic == logarithmic_) return;
+    logarithmic_ = logarithmic;
+    tracking_ = true; // a manual range of one scale means little on the other
+    notify();
+}
+
+double XYPlotAxis::logMin() const {
+    if (!(highestPositive_ > 0.0)) return span_ / 1000.0;
+    return std::pow(10.0, std::floor(std::log10(lowestPositive_)));
+}
+
+double XYPlotAxis::logMax() const {
+    if (!(highestPositive_ > 0.0)) return span_;
+    const double max = std::pow(10.0, std::ceil(std::log10(highestPositive_)));
+    return max > logMin() ? max : logMin() * 10.0;
+}
+
 bool XYPlotAxis::setRange(double min, double max) {
-    if (!isUsableRange(min, max)) return false;
+    if (!accepts(min, max)) return false;
     viewMin_ = min;
     viewMax_ = max;
     tracking_ = false;
@@ -76,6 +95,16 @@ void XYPlotChannel::clear() {
 
 void XYPlotChannel::setName(const QString& name) {
     name_ = name;
+    if (observer_) observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::setMarkersVisible(bool visible) {
+    markersVisible_ = visible;
+    if (observer_) observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::setLineVisible(bool visible) {
+    lineVisible_ = visible;
     if (observer_) observer_->channelAppearanceChanged();
 }
 

@@ -55,12 +55,24 @@ public:
     void setSpan(double span);
 
     // The range shown.
-    double min() const { return tracking_ ? trackedMin_ : viewMin_; }
-    double max() const { return tracking_ ? trackedMax_ : viewMax_; }
+    double min() const { return tracking_ ? (logarithmic_ ? logMin() : trackedMin_) : viewMin_; }
+    double max() const { return tracking_ ? (logarithmic_ ? logMax() : trackedMax_) : viewMax_; }
+
+    // Logarithmic scale: while tracking, the range covers the whole decades
+    // around the positive values seen (from span / 1000 to span before any);
+    // zero and negative values are neither tracked nor drawn. Switching the
+    // scale resumes tracking.
+    bool isLogarithmic() const { return logarithmic_; }
+    void setLogarithmic(bool logarithmic);
 
     // Shows [min, max] and stops following the data. Refused (false) unless
-    // both ends are finite and min < max with a usable width.
+    // accepts(min, max).
     bool setRange(double min, double max);
+    // Both ends finite, min < max with a usable width, and min > 0 on a
+    // logarithmic scale.
+    bool accepts(double min, double max) const {
+        return isUsableRange(min, max) && (!logarithmic_ || min > 0.0);
+    }
     bool isTracking() const { return tracking_; }
     void resumeTracking();
 
@@ -72,6 +84,10 @@ public:
     // tick feeds it some 15,000 values.
     void track(double v) {
         if (!std::isfinite(v)) return;
+        if (v > 0.0) {
+            if (v < lowestPositive_) lowestPositive_ = v;
+            if (v > highestPositive_) highestPositive_ = v;
+        }
         if (!seenValue_) {
             seenValue_ = true;
             if (kind_ == Kind::X && (v < trackedMin_ || v > trackedMax_)) slideTo(v);
@@ -89,6 +105,8 @@ public:
     static bool isUsableRange(double min, double max);
 
 private:
+    double logMin() const;
+    double logMax() const;
     void slideTo(double v) {
         const double width = trackedMax_ - trackedMin_;
         trackedMin_ = v;
@@ -108,6 +126,9 @@ private:
     double viewMax_;
     bool tracking_ = true;
     bool seenValue_ = false;
+    bool logarithmic_ = false;
+    double lowestPositive_ = HUGE_VAL;
+    double highestPositive_ = 0.0;
     std::function<void()> changed_;
 };
 
@@ -165,6 +186,12 @@ public:
     void setName(const QString& name);
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
+    // Each point drawn as a small square, so that a sparse measured curve
+    // shows where it was measured; the line joining them can be left out.
+    bool markersVisible() const { return markersVisible_; }
+    void setMarkersVisible(bool visible);
+    bool lineVisible() const { return lineVisible_; }
+    void setLineVisible(bool visible);
 
     void setObserver(Observer* observer) { observer_ = observer; }
 
@@ -174,6 +201,8 @@ private:
     std::uint64_t generation_ = 0;
     QString name_;
     QColor colour_;
+    bool markersVisible_ = false;
+    bool lineVisible_ = true;
     Observer* observer_ = nullptr;
 };
 

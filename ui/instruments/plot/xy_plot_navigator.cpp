@@ -7,8 +7,7 @@ XYPlotView XYPlotNavigator::current() const {
 }
 
 bool XYPlotNavigator::show(const XYPlotView& view) {
-    if (!XYPlotAxis::isUsableRange(view.xMin, view.xMax) ||
-        !XYPlotAxis::isUsableRange(view.yMin, view.yMax))
+    if (!x_.accepts(view.xMin, view.xMax) || !y_.accepts(view.yMin, view.yMax))
         return false;
     x_.setRange(view.xMin, view.xMax);
     y_.setRange(view.yMin, view.yMax);

@@ -45,6 +45,10 @@ void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMappi
         const double py = map.toPixelY(v);
         p.drawLine(QPointF(area.left() - 0.5 - tick, py), QPointF(area.left() - 0.5, py));
     }
+    for (double v : layout.yTicks.minor) {
+        const double py = map.toPixelY(v);
+        p.drawLine(QPointF(area.left() - 0.5 - tick / 2.0, py), QPointF(area.left() - 0.5, py));
+    }
 }
 
 void drawLabels(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
@@ -101,9 +105,18 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
         const XYPlotChannel& channel = model.channel(i);
         const int top = box.top() + 4 + i * lineHeight;
         const double middle = top + lineHeight / 2.0;
-        p.setPen(QPen(channel.colour(), 2));
-        p.drawLine(QPointF(box.left() + 5, middle),
-                   QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+        if (channel.lineVisible()) {
+            p.setPen(QPen(channel.colour(), 2));
+            p.drawLine(QPointF(box.left() + 5, middle),
+                       QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+        }
+        if (channel.markersVisible()) {
+            const double half = XYPlotRenderer::kMarkerSize / 2.0;
+            const double centre = box.left() + 5 + XYPlotLayout::kLegendSample / 2.0;
+            p.fillRect(QRectF(centre - half, middle - half, XYPlotRenderer::kMarkerSize,
+                              XYPlotRenderer::kMarkerSize),
+                       channel.colour());
+        }
         p.setPen(XYPlotPalette::text);
         const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
                          lineHeight);
@@ -120,14 +133,15 @@ XYPlotRenderer::Key XYPlotRenderer::currentKey(QSize size, qreal pixelRatio) con
 }
 
 bool XYPlotRenderer::hasUsableRanges() const {
-    return XYPlotAxis::isUsableRange(model_.xAxis().min(), model_.xAxis().max()) &&
-           XYPlotAxis::isUsableRange(model_.yAxis().min(), model_.yAxis().max());
+    const XYPlotAxis& x = model_.xAxis();
+    const XYPlotAxis& y = model_.yAxis();
+    return x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max());
 }
 
 XYPlotMapping XYPlotRenderer::mapping() const {
     const XYPlotAxis& x = model_.xAxis();
     const XYPlotAxis& y = model_.yAxis();
-    return {layout_.data, x.min(), x.max(), y.min(), y.max()};
+    return {layout_.data, x.min(), x.max(), y.min(), y.max(), y.isLogarithmic()};
 }
 
 void XYPlotRenderer::paint(QPainter& painter, QSize size, qreal pixelRatio) {
@@ -164,10 +178,14 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < model_.channelCount(); ++i) {
         XYPlotColumnReduction& reduction = reductions_[std::size_t(i)];
-        reduction.setMapping(map.xMin, map.xMax, layout_.data.width());
+        reduction.setMapping(map.xMin, map.xMax, layout_.data.width(), map.isLogarithmicY());
         reduction.sync(model_.shownPoints(i), model_.shownKey(i));
-        const QColor colour = model_.channel(i).colour();
-        if (onScreen) {
+        const XYPlotChannel& channel = model_.channel(i);
+        const QColor colour = channel.colour();
+        if (channel.markersVisible()) paintMarkers(painter, model_.shownPoints(i), map, colour);
+        if (!channel.lineVisible()) {
+            continue;
+        } else if (onScreen) {
             spans_.clear();
             joins_.clear();
             reduction.appendSpans(map, spans_, joins_);
@@ -189,6 +207,21 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen) {
     painter.restore();
 }
 
+void XYPlotRenderer::paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
+                                  const XYPlotMapping& map, const QColor& colour) {
+    markers_.clear();
+    const double half = kMarkerSize / 2.0;
+    for (const QPointF& p : points) {
+        const QPointF at = map.toPixel(p);
+        if (std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(at.y()))
+            markers_.append(QRectF(at.x() - half, at.y() - half, kMarkerSize, kMarkerSize));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(markers_);
+    painter.setBrush(Qt::NoBrush);
+}
+
 void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
                                 QSize size, TextCache* cache) {
     p.save();
@@ -204,9 +237,9 @@ void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYP
     p.fillRect(d, XYPlotPalette::dataArea);
     const XYPlotAxis& x = model.xAxis();
     const XYPlotAxis& y = model.yAxis();
-    if (XYPlotAxis::isUsableRange(x.min(), x.max()) &&
-        XYPlotAxis::isUsableRange(y.min(), y.max())) {
-        const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max());
+    if (x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max())) {
+        const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max(),
+                                y.isLogarithmic());
         drawGridAndTicks(p, layout, map);
         p.setRenderHint(QPainter::TextAntialiasing);
         drawLabels(p, model, layout, map, cache);

@@ -47,6 +47,8 @@ public:
     // coordinates, inside the data area of the last paint.
     void paintCursor(QPainter& painter, const QPointF& point) const;
     static QString cursorLabel(const QPointF& point);
+    // The side of a point marker, in pixels.
+    static constexpr double kMarkerSize = 5.0;
 
     // The layout of the last paint and the shown ranges on it.
     const XYPlotLayout& layout() const { return layout_; }
@@ -91,6 +93,8 @@ private:
     static void drawStatic(QPainter& painter, const XYPlotModel& model, const XYPlotLayout& layout,
                            QSize size, TextCache* cache);
     void paintTraces(QPainter& painter, bool onScreen);
+    void paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
+                      const XYPlotMapping& map, const QColor& colour);
 
     const XYPlotModel& model_;
     Key key_;
@@ -101,4 +105,5 @@ private:
     QPolygonF vertices_;
     QVector<QLine> spans_;
     QVector<QLineF> joins_;
+    QVector<QRectF> markers_;
 };
