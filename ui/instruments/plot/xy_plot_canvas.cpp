@@ -4,6 +4,7 @@
 #include "xy_plot_navigator.h"
 #include "xy_plot_renderer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -28,6 +29,7 @@ XYPlotCanvas::XYPlotCanvas(const XYPlotModel& model, XYPlotRenderer& renderer,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void XYPlotCanvas::setCursorPosition(std::optional<QPoint> position) {
@@ -54,6 +56,13 @@ void XYPlotCanvas::paintEvent(QPaintEvent*) {
     renderer_.paint(painter, size(), devicePixelRatioF());
     if (const std::optional<QPointF> point = cursorPoint())
         renderer_.paintCursor(painter, *point);
+    if (hasFocus()) {
+        QPen dotted(QColor(255, 210, 74), 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(renderer_.layout().data).adjusted(-2.5, -2.5, 2.5, 2.5));
+    }
 }
 
 void XYPlotCanvas::setMouseMode(XYPlotMouseMode mode) {
@@ -136,6 +145,46 @@ void XYPlotCanvas::wheelEvent(QWheelEvent* event) {
     navigator_.zoomAbout(at, std::pow(kWheelZoomPerNotch, notches));
     event->accept();
     emit viewChangedByHand();
+}
+
+void XYPlotCanvas::keyPressEvent(QKeyEvent* event) {
+    const QRect area = renderer_.layout().data;
+    if (mode_ != XYPlotMouseMode::Cursor || area.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const QPoint from = cursorPosition_.value_or(area.center());
+    int x = from.x();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        x -= cursorPosition_ ? step : 0;
+        break;
+    case Qt::Key_Right:
+        x += cursorPosition_ ? step : 0;
+        break;
+    case Qt::Key_Home:
+        x = area.left();
+        break;
+    case Qt::Key_End:
+        x = area.right();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCursorPosition(QPoint(std::clamp(x, area.left(), area.right()), area.center().y()));
+    event->accept();
+}
+
+void XYPlotCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void XYPlotCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void XYPlotCanvas::leaveEvent(QEvent*) {

@@ -11,6 +11,10 @@
 // - Zoom box: dragging draws a rubber band; releasing zooms to it.
 // - Cursor: the data cursor follows the pointer.
 // Without a mode the mouse leaves the plot alone.
+//
+// The canvas takes the keyboard focus by Tab or a click (a dotted frame round
+// the data area shows it). In cursor mode the Left and Right keys move the
+// data cursor by a pixel column, ten with Shift; Home and End go to the ends.
 
 #include <QPoint>
 #include <QPointF>
@@ -68,6 +72,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const XYPlotModel& model_;

@@ -1,8 +1,10 @@
 #include "xy_plot_toolbar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -160,7 +162,8 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
         "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
         "QToolButton:hover { background: #34383c; border-color: #50565c; }"
         "QToolButton:pressed, QToolButton:checked { background: #0b3d0b; border-color: #2e8b2e; }"
-        "QToolBar::separator { background: #3a3e42; width: 1px; margin: 3px 3px; }"));
+        "QToolBar::separator { background: #3a3e42; width: 1px; margin: 3px 3px; }"
+        "QToolButton:focus { border-color: #ffd24a; }"));
 
     resume_ = addButton(this, XYPlotIcon::Resume, "resume", QStringLiteral("Reprendre"));
     pause_ = addButton(this, XYPlotIcon::Pause, "pause", QStringLiteral("Pause"), true);
@@ -179,8 +182,32 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
     save_ = addButton(this, XYPlotIcon::Save, "save", QStringLiteral("Enregistrer…"));
     print_ = addButton(this, XYPlotIcon::Print, "print", QStringLiteral("Imprimer…"));
 
+    // Every button reachable by Tab, named for screen readers by its tooltip,
+    // and pressed by Space (as any button) or Enter.
+    for (QAction* action : actions()) {
+        QWidget* button = widgetForAction(action);
+        if (!button || action->isSeparator()) continue;
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(action->toolTip());
+        button->installEventFilter(this);
+    }
+
     modes_ = new QActionGroup(this);
     modes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* mode : {axesMode_, zoomBox_, cursor_})
         modes_->addAction(mode);
+}
+
+bool XYPlotToolBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
 }
