@@ -74,7 +74,7 @@ void PlotPaintingTest::paintsTraceGridAndDataArea() {
     // Around the data area: the panel's black face, the grey frame between them.
     const int betweenTicks = pixelOf(plot, {0, 0.1}).y(); // the Y ticks are 0.2 apart
     QCOMPARE(image.pixelColor(area.left() - 3, betweenTicks), QColor(Qt::black));
-    QCOMPARE(image.pixelColor(area.left() - 1, betweenTicks), XYPlotPalette::frame);
+    QCOMPARE(image.pixelColor(area.left() - 1, betweenTicks), XYPlotTheme::dark().frame);
     QCOMPARE(image.pixelColor(area.center().x(), area.bottom() + 20), QColor(Qt::black));
     // The toolbar is black too, right of its last button.
     const QImage bar = plot.toolBar()->grab().toImage();

@@ -4,7 +4,12 @@
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QGridLayout>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,7 +29,7 @@ XYPlot::XYPlot(QWidget* parent)
     layout->addWidget(canvas_, 1);
 
     QPalette dark = palette();
-    dark.setColor(QPalette::Window, XYPlotPalette::background);
+    dark.setColor(QPalette::Window, XYPlotTheme::dark().background);
     setPalette(dark);
     setAutoFillBackground(true);
 
@@ -169,8 +174,19 @@ QImage XYPlot::toImage() {
     return image;
 }
 
-void XYPlot::paintPlot(QPainter& painter) {
-    renderer_.paintForExport(painter, plotSize());
+QImage XYPlot::toImage(int scale, const XYPlotTheme& theme) {
+    const QSize size = plotSize();
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(theme.background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    renderer_.paintForExport(painter, size, theme);
+    return image;
+}
+
+void XYPlot::paintPlot(QPainter& painter, const XYPlotTheme& theme) {
+    renderer_.paintForExport(painter, plotSize(), theme);
 }
 
 QString XYPlot::accessibleText() const {
@@ -239,7 +255,13 @@ void XYPlot::refreshActions() {
 // clipboard; everything they write goes through xy_plot_export.
 
 void XYPlot::copyToClipboard() {
-    QGuiApplication::clipboard()->setImage(toImage());
+    auto* data = new QMimeData;
+    data->setImageData(toImage());
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    writeXYPlotCsv(shownPoints(0), csv);
+    data->setText(QString::fromUtf8(csv.data()));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void XYPlot::editWithDialog() {
@@ -250,20 +272,37 @@ void XYPlot::editWithDialog() {
 }
 
 void XYPlot::saveWithDialog() {
-    const QString filters =
-        QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf);;"
-                       "Points CSV (*.csv)");
-    QString filter;
-    const QString base = title().isEmpty() ? QStringLiteral("trace") : title();
-    // No suffix in the proposed name: the type chosen in the dialog supplies it.
-    const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"),
-                                                       base, filters, &filter);
-    if (typed.isEmpty()) return;
-    const QString path = xyPlotSavePath(typed, filter);
-    if (!saveXYPlot(*this, path))
-        QMessageBox::warning(
-            this, QStringLiteral("Enregistrer"),
-            QStringLiteral("Impossible d'enregistrer le tracé dans « %1 ».").arg(path));
+    QFileDialog dialog(this, QStringLiteral("Enregistrer le tracé"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // for the check box below
+    const QStringList filters = xyPlotSaveFilters();
+    dialog.setNameFilters(filters);
+    const QString base = xyPlotFileName(title());
+    dialog.selectFile(base + QStringLiteral(".png"));
+    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), &dialog);
+    dark->setObjectName(QStringLiteral("darkLook"));
+    dark->setChecked(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(dark, grid->rowCount(), 0, 1, grid->columnCount());
+    // Each type proposes its suffix and its usual look: paper is light.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, dark, base](const QString& f) {
+        const QString suffix = xyPlotSavePath(QString(), f);
+        dialog.selectFile(base + suffix);
+        dark->setChecked(suffix != QLatin1String(".pdf"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString filter = dialog.selectedNameFilter();
+    const QString path = xyPlotSavePath(dialog.selectedFiles().constFirst(), filter);
+    saveReportingErrors(path, {xyPlotFilterScale(filter), dark->isChecked()});
+}
+
+bool XYPlot::saveReportingErrors(const QString& path, const XYPlotSaveOptions& options) {
+    QString error;
+    if (saveXYPlot(*this, path, options, &error)) return true;
+    QMessageBox::warning(this, QStringLiteral("Enregistrer"),
+                         QStringLiteral("Impossible d'enregistrer le tracé dans « %1 » :\n%2")
+                             .arg(QDir::toNativeSeparators(path), error));
+    return false;
 }
 
 void XYPlot::printWithDialog() {
@@ -271,5 +310,11 @@ void XYPlot::printWithDialog() {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimer le tracé"));
-    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer);
+    auto* options = new QWidget;
+    options->setWindowTitle(QStringLiteral("Aspect"));
+    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), options);
+    dark->setObjectName(QStringLiteral("darkLook"));
+    (new QVBoxLayout(options))->addWidget(dark);
+    dialog.setOptionTabs({options});
+    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer, dark->isChecked());
 }

@@ -21,6 +21,7 @@
 #include "instrument_accessible.h"
 #include "xy_plot_canvas.h"
 #include "xy_plot_edit_dialog.h"
+#include "xy_plot_export.h"
 #include "xy_plot_model.h"
 #include "xy_plot_navigator.h"
 #include "xy_plot_renderer.h"
@@ -73,15 +74,21 @@ public:
     XYPlotMouseMode mouseMode() const { return canvas_->mouseMode(); }
     XYPlotSettings settings() const;
     bool applySettings(const XYPlotSettings& settings); // a manual view, like a zoom
+    // The picture and, as text, the CSV of the points.
     void copyToClipboard();
     void editWithDialog();
     void saveWithDialog();
+    // Saves as saveXYPlot does; a failure is reported in a message box with
+    // the system's reason. False on failure.
+    bool saveReportingErrors(const QString& path, const XYPlotSaveOptions& options);
     void printWithDialog();
 
     // The picture as shown, without the toolbar, and its vector form.
     QSize plotSize() const;
     QImage toImage();
-    void paintPlot(QPainter& painter);
+    // The picture drawn as shapes, `scale` times the plot's size in pixels.
+    QImage toImage(int scale, const XYPlotTheme& theme);
+    void paintPlot(QPainter& painter, const XYPlotTheme& theme = XYPlotTheme::dark());
     const std::vector<QPointF>& shownPoints(int channel) const {
         return model_.shownPoints(channel);
     }

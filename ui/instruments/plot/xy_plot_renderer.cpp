@@ -22,9 +22,10 @@ void drawText(QPainter& p, XYPlotRenderer::TextCache* cache, const QRect& box, i
         p.drawText(box, flags, text);
 }
 
-void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMapping& map) {
+void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMapping& map,
+                      const XYPlotTheme& theme) {
     const QRect& area = layout.data;
-    p.setPen(QPen(XYPlotPalette::grid, 1));
+    p.setPen(QPen(theme.grid, 1));
     for (double v : layout.xTicks.values) {
         const double px = map.toPixelX(v);
         p.drawLine(QPointF(px, area.top() + 0.5), QPointF(px, area.bottom() + 0.5));
@@ -34,7 +35,7 @@ void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMappi
         p.drawLine(QPointF(area.left() + 0.5, py), QPointF(area.right() + 0.5, py));
     }
 
-    p.setPen(QPen(XYPlotPalette::frame, 1));
+    p.setPen(QPen(theme.frame, 1));
     p.drawRect(QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5));
     const int tick = XYPlotLayout::kTickLength;
     for (double v : layout.xTicks.values) {
@@ -52,10 +53,11 @@ void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMappi
 }
 
 void drawLabels(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
-                const XYPlotMapping& map, XYPlotRenderer::TextCache* cache) {
+                const XYPlotMapping& map, XYPlotRenderer::TextCache* cache,
+                const XYPlotTheme& theme) {
     const QRect& area = layout.data;
     p.setFont(model.fonts().label);
-    p.setPen(XYPlotPalette::text);
+    p.setPen(theme.text);
     const int height = p.fontMetrics().height();
     const int tick = XYPlotLayout::kTickLength;
     for (std::size_t i = 0; i < layout.xTicks.values.size(); ++i) {
@@ -71,8 +73,8 @@ void drawLabels(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
 }
 
 void drawTitles(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
-                XYPlotRenderer::TextCache* cache) {
-    p.setPen(XYPlotPalette::text);
+                XYPlotRenderer::TextCache* cache, const XYPlotTheme& theme) {
+    p.setPen(theme.text);
     if (!layout.title.isEmpty()) {
         p.setFont(model.fonts().title);
         const QRect over(layout.data.left(), layout.title.top(), layout.data.width(),
@@ -93,10 +95,10 @@ void drawTitles(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
 }
 
 void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
-                XYPlotRenderer::TextCache* cache) {
+                XYPlotRenderer::TextCache* cache, const XYPlotTheme& theme) {
     const QRect& box = layout.legend;
-    p.setPen(QPen(XYPlotPalette::frame, 1));
-    p.setBrush(XYPlotPalette::dataArea);
+    p.setPen(QPen(theme.frame, 1));
+    p.setBrush(theme.dataArea);
     p.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
     p.setBrush(Qt::NoBrush);
     p.setFont(model.fonts().label);
@@ -106,7 +108,7 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
         const int top = box.top() + 4 + i * lineHeight;
         const double middle = top + lineHeight / 2.0;
         if (channel.lineVisible()) {
-            p.setPen(QPen(channel.colour(), 2));
+            p.setPen(QPen(theme.traceColour(channel.colour()), 2));
             p.drawLine(QPointF(box.left() + 5, middle),
                        QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
         }
@@ -115,9 +117,9 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
             const double centre = box.left() + 5 + XYPlotLayout::kLegendSample / 2.0;
             p.fillRect(QRectF(centre - half, middle - half, XYPlotRenderer::kMarkerSize,
                               XYPlotRenderer::kMarkerSize),
-                       channel.colour());
+                       theme.traceColour(channel.colour()));
         }
-        p.setPen(XYPlotPalette::text);
+        p.setPen(theme.text);
         const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
                          lineHeight);
         drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
@@ -125,6 +127,19 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
 }
 
 } // namespace
+
+const XYPlotTheme& XYPlotTheme::dark() {
+    static const XYPlotTheme theme{{0, 0, 0},       {0, 0, 0},       {0, 128, 0},
+                                   {110, 115, 120}, {255, 255, 255}, {255, 255, 160}};
+    return theme;
+}
+
+const XYPlotTheme& XYPlotTheme::light() {
+    static const XYPlotTheme theme{{255, 255, 255}, {255, 255, 255}, {140, 140, 140},
+                                   {0, 0, 0},       {0, 0, 0},       {0, 0, 0},
+                                   true};
+    return theme;
+}
 
 XYPlotRenderer::Key XYPlotRenderer::currentKey(QSize size, qreal pixelRatio) const {
     const XYPlotAxis& x = model_.xAxis();
@@ -152,24 +167,24 @@ void XYPlotRenderer::paint(QPainter& painter, QSize size, qreal pixelRatio) {
         if (staticLayer_.size() != pixels) staticLayer_ = QPixmap(pixels);
         staticLayer_.setDevicePixelRatio(pixelRatio);
         QPainter layer(&staticLayer_);
-        drawStatic(layer, model_, layout_, size, &texts_);
+        drawStatic(layer, model_, layout_, size, &texts_, XYPlotTheme::dark());
         key_ = key;
     }
     painter.drawPixmap(0, 0, staticLayer_);
-    paintTraces(painter, true);
+    paintTraces(painter, true, XYPlotTheme::dark());
 }
 
-void XYPlotRenderer::paintForExport(QPainter& painter, QSize size) {
+void XYPlotRenderer::paintForExport(QPainter& painter, QSize size, const XYPlotTheme& theme) {
     const Key key = currentKey(size, key_.pixelRatio);
     if (!(key == key_)) {
         layout_ = XYPlotLayout::compute(model_, size);
         key_ = Key{}; // the cached pixmap no longer matches this layout
     }
-    drawStatic(painter, model_, layout_, size, nullptr);
-    paintTraces(painter, false);
+    drawStatic(painter, model_, layout_, size, nullptr, theme);
+    paintTraces(painter, false, theme);
 }
 
-void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen) {
+void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen, const XYPlotTheme& theme) {
     if (!hasUsableRanges()) return;
     const XYPlotMapping map = mapping();
     reductions_.resize(std::size_t(model_.channelCount()));
@@ -181,7 +196,7 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen) {
         reduction.setMapping(map.xMin, map.xMax, layout_.data.width(), map.isLogarithmicY());
         reduction.sync(model_.shownPoints(i), model_.shownKey(i));
         const XYPlotChannel& channel = model_.channel(i);
-        const QColor colour = channel.colour();
+        const QColor colour = theme.traceColour(channel.colour());
         if (channel.markersVisible()) paintMarkers(painter, model_.shownPoints(i), map, colour);
         if (!channel.lineVisible()) {
             continue;
@@ -223,7 +238,7 @@ void XYPlotRenderer::paintMarkers(QPainter& painter, const std::vector<QPointF>&
 }
 
 void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
-                                QSize size, TextCache* cache) {
+                                QSize size, TextCache* cache, const XYPlotTheme& theme) {
     p.save();
     // Each pixel filled once: the face around the data area, then the area.
     const QRect all(QPoint(0, 0), size);
@@ -233,35 +248,36 @@ void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYP
           QRect(all.left(), d.bottom() + 1, all.width(), all.bottom() - d.bottom()),
           QRect(all.left(), d.top(), d.left(), d.height()),
           QRect(d.right() + 1, d.top(), all.right() - d.right(), d.height())})
-        p.fillRect(band, XYPlotPalette::background);
-    p.fillRect(d, XYPlotPalette::dataArea);
+        p.fillRect(band, theme.background);
+    p.fillRect(d, theme.dataArea);
     const XYPlotAxis& x = model.xAxis();
     const XYPlotAxis& y = model.yAxis();
     if (x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max())) {
         const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max(),
                                 y.isLogarithmic());
-        drawGridAndTicks(p, layout, map);
+        drawGridAndTicks(p, layout, map, theme);
         p.setRenderHint(QPainter::TextAntialiasing);
-        drawLabels(p, model, layout, map, cache);
+        drawLabels(p, model, layout, map, cache, theme);
     }
-    drawTitles(p, model, layout, cache);
-    drawLegend(p, model, layout, cache);
+    drawTitles(p, model, layout, cache, theme);
+    drawLegend(p, model, layout, cache, theme);
     p.restore();
 }
 
 void XYPlotRenderer::paintCursor(QPainter& p, const QPointF& point) const {
+    const XYPlotTheme& theme = XYPlotTheme::dark();
     const XYPlotMapping map = mapping();
     const QRect& area = map.area;
     const QPointF at = map.toPixel(point);
     p.save();
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen hair(XYPlotPalette::cursor, 1, Qt::DashLine);
+    QPen hair(theme.cursor, 1, Qt::DashLine);
     hair.setCosmetic(true);
     p.setPen(hair);
     p.drawLine(QPointF(area.left(), at.y()), QPointF(area.right() + 1, at.y()));
     p.drawLine(QPointF(at.x(), area.top()), QPointF(at.x(), area.bottom() + 1));
-    p.setPen(QPen(XYPlotPalette::cursor, 1));
+    p.setPen(QPen(theme.cursor, 1));
     p.drawRect(QRectF(at.x() - 3, at.y() - 3, 6, 6));
 
     p.setFont(model_.fonts().label);
@@ -272,7 +288,7 @@ void XYPlotRenderer::paintCursor(QPainter& p, const QPointF& point) const {
     if (box.right() > area.right()) box.moveRight(int(at.x()) - 8);
     if (box.top() < area.top()) box.moveTop(int(at.y()) + 8);
     p.fillRect(box, QColor(0, 0, 0, 200));
-    p.setPen(XYPlotPalette::cursor);
+    p.setPen(theme.cursor);
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setPen(Qt::white);
     p.drawText(box, Qt::AlignCenter, text);

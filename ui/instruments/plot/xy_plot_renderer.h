@@ -26,13 +26,18 @@
 class QPainter;
 class XYPlotModel;
 
-struct XYPlotPalette {
-    static inline const QColor background{0, 0, 0}; // the panel's black face
-    static inline const QColor dataArea{0, 0, 0};
-    static inline const QColor grid{0, 128, 0};
-    static inline const QColor frame{110, 115, 120};
-    static inline const QColor text{255, 255, 255};
-    static inline const QColor cursor{255, 255, 160};
+// The colours of a plot. The screen is dark (the panel's black face, a green
+// grid); paper gets the light theme: white, a dark grid and text, and the
+// traces darkened so that they print.
+struct XYPlotTheme {
+    QColor background, dataArea, grid, frame, text, cursor;
+    bool darkenTraces = false;
+
+    QColor traceColour(const QColor& colour) const {
+        return darkenTraces ? colour.darker(150) : colour;
+    }
+    static const XYPlotTheme& dark();
+    static const XYPlotTheme& light();
 };
 
 class XYPlotRenderer {
@@ -42,7 +47,8 @@ public:
     // On screen: the static layer comes from the cache, 1-pixel trace.
     void paint(QPainter& painter, QSize size, qreal pixelRatio);
     // For files and printers: everything drawn as shapes and text.
-    void paintForExport(QPainter& painter, QSize size);
+    void paintForExport(QPainter& painter, QSize size,
+                        const XYPlotTheme& theme = XYPlotTheme::dark());
     // The data cursor: a crosshair through the point and a label of its
     // coordinates, inside the data area of the last paint.
     void paintCursor(QPainter& painter, const QPointF& point) const;
@@ -91,8 +97,8 @@ private:
     // Texts come from `cache` when given (on screen), are laid out afresh
     // otherwise (files, printers).
     static void drawStatic(QPainter& painter, const XYPlotModel& model, const XYPlotLayout& layout,
-                           QSize size, TextCache* cache);
-    void paintTraces(QPainter& painter, bool onScreen);
+                           QSize size, TextCache* cache, const XYPlotTheme& theme);
+    void paintTraces(QPainter& painter, bool onScreen, const XYPlotTheme& theme);
     void paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
                       const XYPlotMapping& map, const QColor& colour);
 
