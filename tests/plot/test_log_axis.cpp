@@ -47,6 +47,7 @@ private slots:
     void layoutLabelsTheDecades();
     void skipsNonPositiveValuesWhenDrawing();
     void markersShowSparsePointsWithoutLine();
+    void zoomsAndPansInDecades();
 };
 
 void LogAxisTest::placesDecadesAndMinorTicks_data() {
@@ -191,6 +192,46 @@ void LogAxisTest::markersShowSparsePointsWithoutLine() {
     plot.channel(0).setLineVisible(true);
     const QImage both = plot.canvas()->grab().toImage();
     QVERIFY(isRed(both.pixelColor(pixelOf(plot, {5, 1e-3}))));
+}
+
+void LogAxisTest::zoomsAndPansInDecades() {
+    XYPlot plot;
+    plot.setLogarithmicY(true);
+    plot.channel(0).setPoints(std::vector<QPointF>{{0, 1e-6}, {20, 0.5}});
+    QCOMPARE(plot.yAxis().min(), 1e-6);
+    QCOMPARE(plot.yAxis().max(), 1.0);
+    const auto near = [](double a, double b) { return std::abs(std::log10(a / b)) < 1e-9; };
+
+    plot.zoomIn(); // six decades about 1e-3 become three
+    QVERIFY(near(plot.yAxis().min(), std::pow(10.0, -4.5)));
+    QVERIFY(near(plot.yAxis().max(), std::pow(10.0, -1.5)));
+    plot.zoomOut(); // back through the history
+    QCOMPARE(plot.yAxis().min(), 1e-6);
+    plot.zoomOut(); // then twelve decades about 1e-3
+    QVERIFY(near(plot.yAxis().min(), 1e-9));
+    QVERIFY(near(plot.yAxis().max(), 1e3));
+
+    XYPlotView view = plot.settings().ranges;
+    view.yMin = 1e-6;
+    view.yMax = 1.0;
+    QVERIFY(plot.applySettings({plot.title(), view}));
+    plot.setMouseMode(XYPlotMouseMode::Axes);
+    plot.resize(577, 302);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.canvas()->grab();
+    // Dragging down by a sixth of the height moves the view up by a decade.
+    const QRect area = plot.mapping().area;
+    const QPoint from = area.center();
+    const QPoint to = from + QPoint(0, (area.height() - 1) / 6);
+    const double decades = 6.0 * (to.y() - from.y()) / (area.height() - 1);
+    QTest::mousePress(plot.canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(plot.canvas(), to);
+    QTest::mouseRelease(plot.canvas(), Qt::LeftButton, {}, to);
+    QVERIFY2(near(plot.yAxis().min(), std::pow(10.0, -6 + decades)),
+             qPrintable(QString::number(plot.yAxis().min())));
+    QVERIFY(near(plot.yAxis().max(), std::pow(10.0, decades)));
+    QVERIFY(decades > 0.9 && decades < 1.1);
 }
 
 QTEST_MAIN(LogAxisTest)

@@ -109,7 +109,7 @@ void XYPlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (mode_ == XYPlotMouseMode::Axes) {
         const XYPlotMapping map = renderer_.mapping();
         const QPointF from = map.toData(lastPointer_), to = map.toData(event->position());
-        navigator_.panBy(from.x() - to.x(), from.y() - to.y());
+        navigator_.panBy(from, to);
         lastPointer_ = event->position();
         emit viewChangedByHand();
     } else if (mode_ == XYPlotMouseMode::ZoomBox) {
