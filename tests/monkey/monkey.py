@@ -7,9 +7,11 @@ acquisition running a tick still arrives about every 100 ms. At the end the
 menu's "exit" ends the program with exit code 0.
 
 The seed is printed first; COFDM_MONKEY_SEED=<seed> replays the same actions.
-Two places are left alone: the end of each plot's toolbar, where edit, save
-and print open a dialog by design (it would hide a real error box), and the
-menu bar, whose "exit" would end the run early.
+Two places are left alone by the mouse: the end of each plot's toolbar, where
+edit, save and print open a dialog by design (it would hide a real error box),
+and the menu bar, whose "exit" would end the run early. The keys can still
+reach those buttons (Tab, then Space or Return): the dialogs they open are
+closed after the batch and counted; any other dialog fails the run.
 """
 
 import math
@@ -18,6 +20,7 @@ import random
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -32,6 +35,8 @@ PLOTS = ("Graphique Signal COFDM", "Graphique spectre")
 # plot's top left corner: left, height.
 DIALOG_BUTTONS_LEFT, TOOLBAR_HEIGHT = 180, 28
 DIALOG_ROLES = {"dialog", "alert", "file chooser", "color chooser", "font chooser"}
+# What the plot toolbars' edit, save and print buttons open by design.
+PLOT_DIALOGS = {"Modifier le tracé", "Enregistrer le tracé", "Imprimer le tracé"}
 TICK_READOUT = "Graphique Signal COFDM"
 KEYS = ["Up", "Down", "Left", "Right", "Page_Up", "Page_Down", "Home", "End", "Tab",
         "ISO_Left_Tab", "space", "Return", "Escape", "BackSpace", "Delete", "0", "1", "5", "8",
@@ -131,6 +136,16 @@ def dialogs(panel):
     return [(role, name) for role, name in panel.top_levels() if role in DIALOG_ROLES]
 
 
+def cancel_dialog(panel, name):
+    """Presses the Cancel button of the program's dialog `name` through AT-SPI."""
+    dialog = panel._first_child_named(panel.app, name)
+    for label in ("Annuler", "Cancel"):
+        button = panel._search(dialog, label)
+        if button is not None:
+            Atspi.Action.do_action(button, 0)
+            return
+
+
 def tick_intervals(panel, until):
     """Times between changes of the tick readout, in ms, watched until `until()`.
 
@@ -180,7 +195,13 @@ def scenario(panel):
         check(actions.returncode == 0, f"xdotool failed with code {actions.returncode}")
         done += size
         found = dialogs(panel)
-        check(not found, f"a dialog opened after action {done}: {found}")
+        unexpected = [d for d in found if d[1] not in PLOT_DIALOGS]
+        check(not unexpected, f"a dialog opened after action {done}: {unexpected}")
+        for _, name in found:  # opened by keys from a plot toolbar
+            cancel_dialog(panel, name)
+            monkey.counts["plot dialog"] = monkey.counts.get("plot dialog", 0) + 1
+        if found:
+            wait_for(lambda: not dialogs(panel), "the plot dialogs closed")
         settle(panel)
         after = tick_intervals(panel, for_seconds(0.4))
         check(len(after) >= 2, f"no ticks after action {done}")
@@ -202,4 +223,6 @@ def scenario(panel):
 
 
 if __name__ == "__main__":
+    # A save dialog the keys reach may write a file: into a folder of the run's own.
+    os.chdir(tempfile.mkdtemp(prefix="cofdm-monkey-"))
     run(scenario)
