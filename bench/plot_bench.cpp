@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,12 +35,12 @@ struct PanelPlot {
     // X from 0 (or 1 for the spectrum) upwards, Y a held-sample trace or lobes.
     void fill(int points, bool spectrumLike) {
         XYPlotChannel& channel = plot->channel(0);
-        channel.clear();
+        channel.Clear();
         for (int i = 0; i < points; ++i) {
             const double x = spectrumLike ? i + 1 : i;
             const double y = spectrumLike ? 0.5 + 0.3 * std::sin(x / 500.0) * std::cos(x / 37.0)
                                           : ((i % 142) < 113 ? std::sin(i / 142 * 1.7) * 0.6 : 0.0);
-            channel.addXY(x, y);
+            channel.AddXY(x, y);
         }
     }
 
@@ -82,9 +83,9 @@ void BM_SpectrumPaint(benchmark::State& state) {
     const std::vector<QPointF> points = spectrum.plot->channel(0).points();
     for (auto _ : state) {
         XYPlotChannel& channel = spectrum.plot->channel(0);
-        channel.clear();
+        channel.Clear();
         for (const QPointF& p : points)
-            channel.addXY(p.x(), p.y());
+            channel.AddXY(p.x(), p.y());
         const auto start = std::chrono::steady_clock::now();
         spectrum.paint();
         state.SetIterationTime(
@@ -98,7 +99,7 @@ BENCHMARK(BM_SpectrumPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// One tick of the time trace, point by point: 1,136 points,
+// One tick of the time trace, point by point as the core gives it: 1,136 points,
 // and the Clear that restarts the trace every 44 ticks.
 void BM_TimeTick(benchmark::State& state) {
     PanelPlot time(plot_samples::setUpTimePlot, 0, false);
@@ -128,5 +129,37 @@ void BM_SpectrumTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 13999);
 }
 BENCHMARK(BM_SpectrumTick)->Unit(benchmark::kMicrosecond);
+
+// The same two ticks in one call each: the time trace's segment through
+// appendPoints, the spectrum's curve through setPoints.
+void BM_TimeTickBatch(benchmark::State& state) {
+    PanelPlot time(plot_samples::setUpTimePlot, 0, false);
+    XYPlotChannel& channel = time.plot->channel(0);
+    std::vector<QPointF> segment(1136);
+    int traceX = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1136; ++i, ++traceX)
+            segment[std::size_t(i)] = {double(traceX), (i % 142) < 113 ? 0.25 : 0.0};
+        channel.appendPoints(segment);
+        if (traceX > 50000) {
+            channel.Clear();
+            traceX = 0;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1136);
+}
+BENCHMARK(BM_TimeTickBatch)->Unit(benchmark::kMicrosecond);
+
+void BM_SpectrumTickBatch(benchmark::State& state) {
+    PanelPlot spectrum(plot_samples::setUpSpectrumPlot, 0, true);
+    XYPlotChannel& channel = spectrum.plot->channel(0);
+    std::vector<QPointF> curve;
+    for (int f = 1; f < 14000; ++f)
+        curve.emplace_back(f, 0.5);
+    for (auto _ : state)
+        channel.setPoints(curve);
+    state.SetItemsProcessed(state.iterations() * 13999);
+}
+BENCHMARK(BM_SpectrumTickBatch)->Unit(benchmark::kMicrosecond);
 
 } // namespace

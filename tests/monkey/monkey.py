@@ -7,9 +7,11 @@ acquisition running a tick still arrives about every 100 ms. At the end the
 menu's "exit" ends the program with exit code 0.
 
 The seed is printed first; COFDM_MONKEY_SEED=<seed> replays the same actions.
-Two places are left alone: the end of each plot's toolbar, where edit, save
-and print open a dialog by design (it would hide a real error box), and the
-menu bar, whose "exit" would end the run early.
+Two places are left alone by the mouse: the end of each plot's toolbar, where
+edit, save and print open a dialog by design (it would hide a real error box),
+and the menu bar, whose "exit" would end the run early. The keys can still
+reach those buttons (Tab, then Space or Return): the dialogs they open are
+closed after the batch and counted; any other dialog fails the run.
 
 Late ticks: a tick more than STALL_MS late fails the run only when the machine
 does not explain it. From each interval between two ticks the check subtracts
@@ -29,6 +31,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -44,6 +47,8 @@ PLOTS = ("Graphique Signal COFDM", "Graphique spectre")
 # plot's top left corner: left, height.
 DIALOG_BUTTONS_LEFT, TOOLBAR_HEIGHT = 180, 28
 DIALOG_ROLES = {"dialog", "alert", "file chooser", "color chooser", "font chooser"}
+# What the plot toolbars' edit, save and print buttons open by design.
+PLOT_DIALOGS = {"Modifier le tracé", "Enregistrer le tracé", "Imprimer le tracé"}
 TICK_READOUT = "Graphique Signal COFDM"
 TICK_MS = 100
 STALL_MS = 600  # a tick this late, unexplained, is a freeze
@@ -144,6 +149,16 @@ class Monkey:
 
 def dialogs(panel):
     return [(role, name) for role, name in panel.top_levels() if role in DIALOG_ROLES]
+
+
+def cancel_dialog(panel, name):
+    """Presses the Cancel button of the program's dialog `name` through AT-SPI."""
+    dialog = panel._first_child_named(panel.app, name)
+    for label in ("Annuler", "Cancel"):
+        button = panel._search(dialog, label)
+        if button is not None:
+            Atspi.Action.do_action(button, 0)
+            return
 
 
 def run_queue_wait_ms(pid):
@@ -292,7 +307,13 @@ def scenario(panel):
             seen += tick_intervals(panel, clocks, for_seconds(freeze_ms / 1000 + 0.8))
         done += size
         found = dialogs(panel)
-        check(not found, f"a dialog opened after action {done}: {found}")
+        unexpected = [d for d in found if d[1] not in PLOT_DIALOGS]
+        check(not unexpected, f"a dialog opened after action {done}: {unexpected}")
+        for _, name in found:  # opened by keys from a plot toolbar
+            cancel_dialog(panel, name)
+            monkey.counts["plot dialog"] = monkey.counts.get("plot dialog", 0) + 1
+        if found:
+            wait_for(lambda: not dialogs(panel), "the plot dialogs closed")
         settle(panel)
         after = tick_intervals(panel, clocks, for_seconds(0.4), at_least=2)
         check(len(after) >= 2, f"fewer than three ticks in 10 s after action {done}")
@@ -321,4 +342,6 @@ def scenario(panel):
 
 
 if __name__ == "__main__":
+    # A save dialog the keys reach may write a file: into a folder of the run's own.
+    os.chdir(tempfile.mkdtemp(prefix="cofdm-monkey-"))
     run(scenario)

@@ -1,8 +1,7 @@
 // A dense trace on screen: every pixel column shows exactly the rows between
 // its lowest and highest point, and neighbouring columns stay joined where the
 // trace steps from one to the next. The expectation comes from the points
-// themselves, through both ways the spans reach the pixels (written into a
-// 32-bit image, or filled through the painter for any other format).
+// themselves, on a 32-bit and on a 16-bit image.
 
 #include "plot_samples.h"
 #include "xy_plot_canvas.h"
@@ -67,8 +66,8 @@ void TraceSpansTest::columnsShowTheirSpanAndStayJoined_data() {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<QImage::Format>("format");
     const std::pair<const char*, QImage::Format> targets[] = {
-        {"written", QImage::Format_ARGB32_Premultiplied},
-        {"filled", QImage::Format_RGB16},
+        {"32-bit", QImage::Format_ARGB32_Premultiplied},
+        {"16-bit", QImage::Format_RGB16},
     };
     for (const auto& [target, format] : targets) {
         QTest::addRow("smooth, %s", target) << Shape::Smooth << format;
@@ -88,7 +87,7 @@ void TraceSpansTest::columnsShowTheirSpanAndStayJoined() {
     // columns are known before the trace is drawn.
     constexpr int count = 51120;
     for (int i = 0; i < count; ++i)
-        plot.channel(0).addXY(i, 0.0);
+        plot.channel(0).AddXY(i, 0.0);
     plot.canvas()->grab();
     plot.channel(0).Clear();
     const XYPlotMapping map = plot.mapping();
@@ -99,7 +98,7 @@ void TraceSpansTest::columnsShowTheirSpanAndStayJoined() {
             shape == Shape::Smooth
                 ? 0.5 * (low + high) + 0.5 * (high - low) * std::sin(i / 900.0) * std::cos(i / 97.0)
                 : (int(std::floor(map.toPixelX(i))) % 2 ? low : high);
-        plot.channel(0).addXY(i, y);
+        plot.channel(0).AddXY(i, y);
     }
 
     QImage image(plot.canvas()->size(), format);

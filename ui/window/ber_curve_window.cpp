@@ -220,15 +220,15 @@ void BerCurveWindow::setRunning(bool running) {
 // logarithmic scale and is left out of the drawing (not of the CSV).
 void BerCurveWindow::showMeasured() {
     XYPlotChannel& channel = plot_->channel(kMeasured);
-    channel.clear();
+    channel.Clear();
     for (const auto& point : results_) {
-        if (point && point->ber >= kLowestRate) channel.addXY(point->snrDb, plotted(point->ber));
+        if (point && point->ber >= kLowestRate) channel.AddXY(point->snrDb, plotted(point->ber));
     }
 }
 
 void BerCurveWindow::showTheory() {
     XYPlotChannel& channel = plot_->channel(kTheory);
-    channel.clear();
+    channel.Clear();
     const double low = snrMin_->value();
     const double high = std::max(low, snrMax_->value());
     const int steps = static_cast<int>(std::ceil((high - low) / kTheoryStepDb));
@@ -237,7 +237,7 @@ void BerCurveWindow::showTheory() {
         const double snr = std::min(high, low + i * kTheoryStepDb);
         const double rate = cofdm::theoreticalBitErrorRate(snr);
         if (rate < kLowestRate) break;
-        channel.addXY(snr, plotted(rate));
+        channel.AddXY(snr, plotted(rate));
         lowestShown = std::min(lowestShown, plotted(rate));
     }
     // Whole decades, from the lowest rate of the curve up to 1.

@@ -115,7 +115,7 @@ void PanelView::showTrace(const cofdm::Frame& frame) {
     for (const cofdm::PlotPoint& point : frame.traceSegment)
         points_.emplace_back(point.x, point.y);
     trace_->appendPoints(points_);
-    if (frame.traceWraps) trace_->clear();
+    if (frame.traceWraps) trace_->Clear();
 }
 
 void PanelView::showSpectrum(const cofdm::Frame& frame) {

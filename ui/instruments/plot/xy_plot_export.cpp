@@ -36,49 +36,119 @@ bool writeXYPlotCsv(const std::vector<QPointF>& points, QIODevice& device) {
     return device.write(text) == text.size();
 }
 
-bool saveXYPlotCsv(XYPlot& plot, const QString& path) {
+namespace {
+
+const XYPlotTheme& themeFor(bool dark) {
+    return dark ? XYPlotTheme::dark() : XYPlotTheme::light();
+}
+
+// Opens the file for writing, or says why it cannot.
+bool openFile(QSaveFile& file, QString* error) {
+    if (file.open(QIODevice::WriteOnly)) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+bool commit(QSaveFile& file, bool written, QString* error) {
+    if (written && file.commit()) return true;
+    if (error) *error = file.errorString().isEmpty() ? QStringLiteral("écriture impossible")
+                                                       : file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+} // namespace
+
+bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return writeXYPlotCsv(plot.shownPoints(0), file) && file.commit();
+    if (!openFile(file, error)) return false;
+    return commit(file, writeXYPlotCsv(plot.shownPoints(0), file), error);
 }
 
-bool saveXYPlotPng(XYPlot& plot, const QString& path) {
-    return plot.toImage().save(path, "PNG");
+bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale, bool dark, QString* error) {
+    QSaveFile file(path);
+    if (!openFile(file, error)) return false;
+    // At 1x in the screen's look the file is the very picture on screen.
+    const QImage image = scale == 1 && dark ? plot.toImage() : plot.toImage(scale, themeFor(dark));
+    return commit(file, image.save(&file, "PNG"), error);
 }
 
-bool saveXYPlotSvg(XYPlot& plot, const QString& path) {
+bool saveXYPlotSvg(XYPlot& plot, const QString& path, bool dark, QString* error) {
+    QSaveFile file(path);
+    if (!openFile(file, error)) return false;
     const QSize size = plot.plotSize();
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(plot.title());
     QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    plot.paintPlot(painter);
-    return painter.end();
+    if (!painter.begin(&svg)) return commit(file, false, error);
+    plot.paintPlot(painter, themeFor(dark));
+    return commit(file, painter.end(), error);
 }
 
-bool saveXYPlotPdf(XYPlot& plot, const QString& path) {
+bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark, QString* error) {
+    QSaveFile file(path);
+    if (!openFile(file, error)) return false;
     const QSize size = plot.plotSize();
-    QPdfWriter pdf(path);
-    pdf.setTitle(plot.title());
-    pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(72); // one plot pixel per point
-    QPainter painter;
-    if (!painter.begin(&pdf)) return false;
-    plot.paintPlot(painter);
-    return painter.end();
+    bool written = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(plot.title());
+        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(72); // one plot pixel per point
+        QPainter painter;
+        if (painter.begin(&pdf)) {
+            plot.paintPlot(painter, themeFor(dark));
+            written = painter.end();
+        }
+    } // the writer finishes the document when it goes
+    return commit(file, written, error);
 }
 
-bool saveXYPlot(XYPlot& plot, const QString& path) {
+bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options,
+                QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) return saveXYPlotPng(plot, path);
-    if (suffix == QLatin1String("svg")) return saveXYPlotSvg(plot, path);
-    if (suffix == QLatin1String("pdf")) return saveXYPlotPdf(plot, path);
-    if (suffix == QLatin1String("csv")) return saveXYPlotCsv(plot, path);
+    if (suffix == QLatin1String("png"))
+        return saveXYPlotPng(plot, path, options.scale, options.dark.value_or(true), error);
+    if (suffix == QLatin1String("svg"))
+        return saveXYPlotSvg(plot, path, options.dark.value_or(true), error);
+    if (suffix == QLatin1String("pdf"))
+        return saveXYPlotPdf(plot, path, options.dark.value_or(false), error);
+    if (suffix == QLatin1String("csv")) return saveXYPlotCsv(plot, path, error);
+    if (error) *error = QStringLiteral("type de fichier inconnu : « .%1 »").arg(suffix);
     return false;
+}
+
+QStringList xyPlotSaveFilters() {
+    return {QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image PNG 2× (*.png)"),
+            QStringLiteral("Image PNG 4× (*.png)"), QStringLiteral("Image SVG (*.svg)"),
+            QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("Points CSV (*.csv)")};
+}
+
+int xyPlotFilterScale(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("PNG (\\d)×"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    return m.hasMatch() ? m.captured(1).toInt() : 1;
+}
+
+QString xyPlotFileName(const QString& title) {
+    QString ascii;
+    for (const QChar c : title.normalized(QString::NormalizationForm_KD)) {
+        if (c == QChar(0x00b5) || c == QChar(0x03bc)) // micro sign, Greek mu
+            ascii += QLatin1Char('u');
+        else if (c.unicode() < 128 && c.isLetterOrNumber())
+            ascii += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !ascii.endsWith(QLatin1Char('-')))
+            ascii += QLatin1Char('-'); // spaces, punctuation and other scripts
+    }
+    while (ascii.startsWith(QLatin1Char('-')))
+        ascii.remove(0, 1);
+    while (ascii.endsWith(QLatin1Char('-')))
+        ascii.chop(1);
+    return ascii.isEmpty() ? QStringLiteral("trace") : ascii;
 }
 
 QString xyPlotSavePath(const QString& typed, const QString& chosenFilter) {
@@ -88,7 +158,7 @@ QString xyPlotSavePath(const QString& typed, const QString& chosenFilter) {
     return typed + (m.hasMatch() ? m.captured(1) : QStringLiteral(".png"));
 }
 
-void printXYPlot(XYPlot& plot, QPrinter& printer) {
+void printXYPlot(XYPlot& plot, QPrinter& printer, bool dark) {
     QPainter painter;
     if (!painter.begin(&printer)) return;
     const QSizeF size = plot.plotSize();
@@ -96,6 +166,6 @@ void printXYPlot(XYPlot& plot, QPrinter& printer) {
     const double scale = std::min(page.width() / size.width(), page.height() / size.height());
     painter.translate((page.width() - size.width() * scale) / 2, 0);
     painter.scale(scale, scale);
-    plot.paintPlot(painter);
+    plot.paintPlot(painter, themeFor(dark));
     painter.end();
 }

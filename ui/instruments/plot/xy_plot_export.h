@@ -4,31 +4,53 @@
 // points of channel 0 as CSV. Kept apart from the dialogs that choose the
 // file or the printer, so each format can be written and checked directly.
 //
+// Pictures: PNG at 1, 2 or 4 times the plot's size, drawn at that size (not
+// stretched); PNG and SVG look as on screen by default, PDF and print use
+// the light paper theme by default; either can be asked for.
+//
 // CSV: a header line "x;y", then one line per point in append order, numbers
 // with a decimal point and as many digits as it takes to read back the very
 // same double, so the file opens as-is in a spreadsheet set to ";".
+//
+// A failed save gives the system's reason in `error` when asked.
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;
 class QPrinter;
 class XYPlot;
 
+struct XYPlotSaveOptions {
+    int scale = 1;            // PNG only
+    std::optional<bool> dark; // unset: dark for PNG and SVG, light for PDF
+};
+
 bool writeXYPlotCsv(const std::vector<QPointF>& points, QIODevice& device);
-
-bool saveXYPlotCsv(XYPlot& plot, const QString& path);
-bool saveXYPlotPng(XYPlot& plot, const QString& path);
-bool saveXYPlotSvg(XYPlot& plot, const QString& path);
-bool saveXYPlotPdf(XYPlot& plot, const QString& path);
+bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error = nullptr);
+bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale = 1, bool dark = true,
+                   QString* error = nullptr);
+bool saveXYPlotSvg(XYPlot& plot, const QString& path, bool dark = true, QString* error = nullptr);
+bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark = false,
+                   QString* error = nullptr);
 // Chooses the format by the file's suffix (png, svg, pdf, csv); false for others.
-bool saveXYPlot(XYPlot& plot, const QString& path);
+bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options = {},
+                QString* error = nullptr);
 
+// The save dialog's file types: PNG at 1x, 2x and 4x, SVG, PDF and CSV.
+QStringList xyPlotSaveFilters();
+// The PNG scale a file type names ("Image PNG 4× (*.png)" gives 4), else 1.
+int xyPlotFilterScale(const QString& filter);
 // The save dialog's answer as a file to write: a name typed without a suffix
 // gets the one of the chosen file type ("Image SVG (*.svg)" gives ".svg").
 QString xyPlotSavePath(const QString& typed, const QString& chosenFilter);
+// A file name for a plot's title, safe on any system: lower-case ASCII
+// letters and digits joined by hyphens ("Signal COFDM" gives "signal-cofdm").
+QString xyPlotFileName(const QString& title);
 
 // Scales the plot to fit the printer's page, keeping its proportions.
-void printXYPlot(XYPlot& plot, QPrinter& printer);
+void printXYPlot(XYPlot& plot, QPrinter& printer, bool dark = false);

@@ -1,14 +1,15 @@
 #include "xy_plot_navigator.h"
 
-#include "xy_plot_axis.h"
+#include "xy_plot_model.h"
+
+#include <cmath>
 
 XYPlotView XYPlotNavigator::current() const {
     return {x_.min(), x_.max(), y_.min(), y_.max()};
 }
 
 bool XYPlotNavigator::show(const XYPlotView& view) {
-    if (!XYPlotAxis::isUsableRange(view.xMin, view.xMax) ||
-        !XYPlotAxis::isUsableRange(view.yMin, view.yMax))
+    if (!x_.accepts(view.xMin, view.xMax) || !y_.accepts(view.yMin, view.yMax))
         return false;
     x_.setRange(view.xMin, view.xMax);
     y_.setRange(view.yMin, view.yMax);
@@ -22,17 +23,35 @@ bool XYPlotNavigator::push(const XYPlotView& next) {
     return true;
 }
 
+// Zooms and pans work on the scale the axis shows: the values, or their
+// decades on a logarithmic axis, so that a log view stays positive.
+double XYPlotNavigator::toScale(const XYPlotAxis& axis, double v) {
+    return axis.isLogarithmic() ? std::log10(v) : v;
+}
+
+double XYPlotNavigator::fromScale(const XYPlotAxis& axis, double s) {
+    return axis.isLogarithmic() ? std::pow(10.0, s) : s;
+}
+
+XYPlotView XYPlotNavigator::fromScale(double x0, double x1, double y0, double y1) const {
+    return {fromScale(x_, x0), fromScale(x_, x1), fromScale(y_, y0), fromScale(y_, y1)};
+}
+
 void XYPlotNavigator::scaleAbout(double cx, double cy, double factor) {
     const XYPlotView v = current();
-    show({cx + (v.xMin - cx) * factor, cx + (v.xMax - cx) * factor, cy + (v.yMin - cy) * factor,
-          cy + (v.yMax - cy) * factor});
+    const double x0 = toScale(x_, v.xMin), x1 = toScale(x_, v.xMax);
+    const double y0 = toScale(y_, v.yMin), y1 = toScale(y_, v.yMax);
+    show(fromScale(cx + (x0 - cx) * factor, cx + (x1 - cx) * factor, cy + (y0 - cy) * factor,
+                   cy + (y1 - cy) * factor));
 }
 
 void XYPlotNavigator::zoomIn() {
     const XYPlotView v = current();
-    const double cx = (v.xMin + v.xMax) / 2, hx = (v.xMax - v.xMin) / (2 * kZoomFactor);
-    const double cy = (v.yMin + v.yMax) / 2, hy = (v.yMax - v.yMin) / (2 * kZoomFactor);
-    push({cx - hx, cx + hx, cy - hy, cy + hy});
+    const double x0 = toScale(x_, v.xMin), x1 = toScale(x_, v.xMax);
+    const double y0 = toScale(y_, v.yMin), y1 = toScale(y_, v.yMax);
+    const double cx = (x0 + x1) / 2, hx = (x1 - x0) / (2 * kZoomFactor);
+    const double cy = (y0 + y1) / 2, hy = (y1 - y0) / (2 * kZoomFactor);
+    push(fromScale(cx - hx, cx + hx, cy - hy, cy + hy));
 }
 
 void XYPlotNavigator::zoomOut() {
@@ -43,7 +62,8 @@ void XYPlotNavigator::zoomOut() {
         return;
     }
     const XYPlotView v = current();
-    scaleAbout((v.xMin + v.xMax) / 2, (v.yMin + v.yMax) / 2, kZoomFactor);
+    scaleAbout((toScale(x_, v.xMin) + toScale(x_, v.xMax)) / 2,
+               (toScale(y_, v.yMin) + toScale(y_, v.yMax)) / 2, kZoomFactor);
 }
 
 bool XYPlotNavigator::zoomTo(const QRectF& box) {
@@ -55,13 +75,16 @@ bool XYPlotNavigator::applyRanges(const XYPlotView& view) {
     return push(view);
 }
 
-void XYPlotNavigator::panBy(double dx, double dy) {
+void XYPlotNavigator::panBy(const QPointF& from, const QPointF& to) {
     const XYPlotView v = current();
-    show({v.xMin + dx, v.xMax + dx, v.yMin + dy, v.yMax + dy});
+    const double dx = toScale(x_, from.x()) - toScale(x_, to.x());
+    const double dy = toScale(y_, from.y()) - toScale(y_, to.y());
+    show(fromScale(toScale(x_, v.xMin) + dx, toScale(x_, v.xMax) + dx, toScale(y_, v.yMin) + dy,
+                   toScale(y_, v.yMax) + dy));
 }
 
 void XYPlotNavigator::zoomAbout(const QPointF& p, double factor) {
-    scaleAbout(p.x(), p.y(), factor);
+    scaleAbout(toScale(x_, p.x()), toScale(y_, p.y()), factor);
 }
 
 void XYPlotNavigator::resume() {

@@ -9,6 +9,7 @@
 // replace. Zoom out goes back one step while there is history and only then
 // widens the view by the zoom factor about its centre. Panning and the wheel
 // adjust the current step without adding one. Resume forgets the history.
+// On a logarithmic axis all of them work on decades.
 
 #include <QPointF>
 #include <QRectF>
@@ -35,7 +36,7 @@ public:
     void zoomOut();
     bool zoomTo(const QRectF& dataBox); // any corners; refused when degenerate
     bool applyRanges(const XYPlotView& view);
-    void panBy(double dx, double dy);
+    void panBy(const QPointF& from, const QPointF& to); // the data under the pointer moves along
     void zoomAbout(const QPointF& dataPoint, double factor); // factor < 1 zooms in
 
     void resume();
@@ -43,7 +44,11 @@ public:
 
 private:
     bool push(const XYPlotView& next);
+    // (cx, cy) on the axes' scales (see toScale).
     void scaleAbout(double cx, double cy, double factor);
+    static double toScale(const XYPlotAxis& axis, double v);
+    static double fromScale(const XYPlotAxis& axis, double s);
+    XYPlotView fromScale(double x0, double x1, double y0, double y1) const;
 
     XYPlotAxis& x_;
     XYPlotAxis& y_;
