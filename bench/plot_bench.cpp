@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,11 +99,11 @@ BENCHMARK(BM_SpectrumPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// One tick of the time trace through the core's interface: 1,136 points,
+// One tick of the time trace, point by point as the core gives it: 1,136 points,
 // and the Clear that restarts the trace every 44 ticks.
 void BM_TimeTick(benchmark::State& state) {
     PanelPlot time(plot_samples::setUpTimePlot, 0, false);
-    cofdm::IPlotChannel& channel = time.plot->channel(0);
+    XYPlotChannel& channel = time.plot->channel(0);
     int traceX = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1136; ++i, ++traceX)
@@ -119,7 +120,7 @@ BENCHMARK(BM_TimeTick)->Unit(benchmark::kMicrosecond);
 // One tick of the spectrum: Clear, then 13,999 points.
 void BM_SpectrumTick(benchmark::State& state) {
     PanelPlot spectrum(plot_samples::setUpSpectrumPlot, 0, true);
-    cofdm::IPlotChannel& channel = spectrum.plot->channel(0);
+    XYPlotChannel& channel = spectrum.plot->channel(0);
     for (auto _ : state) {
         channel.Clear();
         for (int f = 1; f < 14000; ++f)
@@ -128,5 +129,37 @@ void BM_SpectrumTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 13999);
 }
 BENCHMARK(BM_SpectrumTick)->Unit(benchmark::kMicrosecond);
+
+// The same two ticks in one call each: the time trace's segment through
+// appendPoints, the spectrum's curve through setPoints.
+void BM_TimeTickBatch(benchmark::State& state) {
+    PanelPlot time(plot_samples::setUpTimePlot, 0, false);
+    XYPlotChannel& channel = time.plot->channel(0);
+    std::vector<QPointF> segment(1136);
+    int traceX = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1136; ++i, ++traceX)
+            segment[std::size_t(i)] = {double(traceX), (i % 142) < 113 ? 0.25 : 0.0};
+        channel.appendPoints(segment);
+        if (traceX > 50000) {
+            channel.clear();
+            traceX = 0;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1136);
+}
+BENCHMARK(BM_TimeTickBatch)->Unit(benchmark::kMicrosecond);
+
+void BM_SpectrumTickBatch(benchmark::State& state) {
+    PanelPlot spectrum(plot_samples::setUpSpectrumPlot, 0, true);
+    XYPlotChannel& channel = spectrum.plot->channel(0);
+    std::vector<QPointF> curve;
+    for (int f = 1; f < 14000; ++f)
+        curve.emplace_back(f, 0.5);
+    for (auto _ : state)
+        channel.setPoints(curve);
+    state.SetItemsProcessed(state.iterations() * 13999);
+}
+BENCHMARK(BM_SpectrumTickBatch)->Unit(benchmark::kMicrosecond);
 
 } // namespace

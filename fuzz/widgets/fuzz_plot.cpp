@@ -1,4 +1,5 @@
-// The XY plot under arbitrary sequences of AddXY and Clear (ordered traces,
+// The XY plot under arbitrary sequences of AddXY, appendPoints, setPoints
+// and Clear (ordered traces,
 // jumps back, NaN, infinities, the extremes), span changes, zooms, pauses,
 // typed ranges and resizes, painted into an image now and then. It must not
 // crash or hang, count exactly the points it was given, keep tracked ranges
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -51,17 +53,30 @@ double consumeCoordinate(FuzzedDataProvider& input, double& next) {
     }
 }
 
+// One point at a time, a segment in one call, or a whole new curve.
 void addPoints(XYPlot& plot, FuzzedDataProvider& input, double& nextX, int& expected) {
+    const int how = input.ConsumeIntegralInRange(0, 2);
     const int count = input.ConsumeBool() ? 1 : input.ConsumeIntegralInRange(1, 2000);
     const double y = input.ConsumeFloatingPointInRange(-1.0, 1.0);
     const bool raw = input.ConsumeIntegralInRange(0, 3) == 0;
+    std::vector<QPointF> points;
     for (int i = 0; i < count; ++i) {
         const double x = raw ? consumeAnyDouble(input) : consumeCoordinate(input, nextX);
-        plot.channel(0).AddXY(x, raw ? consumeAnyDouble(input) : y);
-        ++expected;
+        points.emplace_back(x, raw ? consumeAnyDouble(input) : y);
         if (raw && input.remaining_bytes() == 0)
             break;
     }
+    XYPlotChannel& channel = plot.channel(0);
+    if (how == 0) {
+        for (const QPointF& p : points)
+            channel.AddXY(p.x(), p.y());
+    } else if (how == 1) {
+        channel.appendPoints(points);
+    } else {
+        channel.setPoints(points);
+        expected = 0;
+    }
+    expected += int(points.size());
 }
 
 XYPlotView consumeView(FuzzedDataProvider& input) {

@@ -47,14 +47,36 @@ int main(int argc, char** argv) {
         plot_samples::appendSpectrum(spectrum.channel(0), random);
     spectrum.grab().save(out.filePath(QStringLiteral("spectrum.png")));
 
-    spectrum.setMouseMode(XYPlotMouseHandler::Mode::Cursor);
+    spectrum.setMouseMode(XYPlotMouseMode::Cursor);
     hover(spectrum.canvas(), QPoint(200, 100));
     spectrum.grab().save(out.filePath(QStringLiteral("spectrum_cursor.png")));
 
-    time.setMouseMode(XYPlotMouseHandler::Mode::Cursor);
+    time.setMouseMode(XYPlotMouseMode::Cursor);
     time.zoomIn();
     time.zoomIn();
     hover(time.canvas(), QPoint(300, 120));
     time.grab().save(out.filePath(QStringLiteral("time_zoomed_cursor.png")));
+
+    // An error-rate curve: log Y, a measured channel as markers, the theory as a line.
+    XYPlot rates;
+    rates.setTitle(QStringLiteral("Taux d'erreur binaire"));
+    rates.xAxis().setSpan(20);
+    rates.setLogarithmicY(true);
+    rates.setChannelName(0, QStringLiteral("mesure"));
+    rates.channel(0).setMarkersVisible(true);
+    rates.channel(0).setLineVisible(false);
+    rates.addChannel(QStringLiteral("théorie"), QColor(80, 160, 255));
+    rates.resize(577, 302);
+    rates.show();
+    std::vector<QPointF> measured, theory;
+    for (int snr = 0; snr <= 20; ++snr) {
+        const double ber = 0.5 * std::erfc(std::sqrt(std::pow(10.0, snr / 10.0) / 2.5));
+        theory.emplace_back(snr, ber);
+        if (snr <= 16) measured.emplace_back(snr, ber * (1.0 + 0.2 * std::sin(snr)));
+    }
+    measured.emplace_back(17, 0.0); // no error seen: not drawn
+    rates.channel(0).setPoints(measured);
+    rates.channel(1).setPoints(theory);
+    rates.grab().save(out.filePath(QStringLiteral("error_rate_log.png")));
     return 0;
 }

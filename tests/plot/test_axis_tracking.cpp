@@ -1,8 +1,8 @@
 // How an axis follows the data, and what its ticks read.
 
 #include "plot_samples.h"
-#include "xy_plot_axis.h"
-#include "xy_plot_ticks.h"
+#include "xy_plot_layout.h"
+#include "xy_plot_model.h"
 
 #include <QtTest>
 

@@ -2,8 +2,6 @@
 // incrementally against built at once.
 
 #include "xy_plot_column_reduction.h"
-#include "xy_plot_extrema.h"
-#include "xy_plot_trace.h"
 
 #include <QtTest>
 
@@ -74,7 +72,6 @@ private slots:
     void unsortedPointsKeepAppendOrder();
     void drawsAtMostFourVerticesPerColumn();
     void skipsNonFinitePoints();
-    void extremaOfAnyStretchMatchScan();
 };
 
 void ColumnReductionTest::matchesBruteForceOnSortedData_data() {
@@ -83,20 +80,12 @@ void ColumnReductionTest::matchesBruteForceOnSortedData_data() {
     QTest::addColumn<double>("xMin");
     QTest::addColumn<double>("xMax");
     QTest::addColumn<bool>("coarseY");
-    QTest::addColumn<bool>("sortedHint"); // lets the reduction use its extrema index
-    for (bool hint : {false, true}) {
-        const char* how = hint ? "indexed" : "scanned";
-        QTest::addRow("time plot, dense, %s", how)
-            << 51120 << 447 << 0.0 << 51119.0 << false << hint;
-        QTest::addRow("spectrum, %s", how) << 13999 << 393 << 0.0 << 14000.0 << false << hint;
-        QTest::addRow("repeated Y values, %s", how)
-            << 20000 << 300 << 0.0 << 1000.0 << true << hint;
-        QTest::addRow("sparse, fewer points than columns, %s", how)
-            << 50 << 400 << 0.0 << 100.0 << false << hint;
-        QTest::addRow("zoomed, points on both sides, %s", how)
-            << 5000 << 300 << 400.0 << 600.0 << false << hint;
-        QTest::addRow("one point, %s", how) << 1 << 300 << 0.0 << 1000.0 << false << hint;
-    }
+    QTest::newRow("time plot, dense") << 51120 << 447 << 0.0 << 51119.0 << false;
+    QTest::newRow("spectrum") << 13999 << 393 << 0.0 << 14000.0 << false;
+    QTest::newRow("repeated Y values") << 20000 << 300 << 0.0 << 1000.0 << true;
+    QTest::newRow("sparse, fewer points than columns") << 50 << 400 << 0.0 << 100.0 << false;
+    QTest::newRow("zoomed, points on both sides") << 5000 << 300 << 400.0 << 600.0 << false;
+    QTest::newRow("one point") << 1 << 300 << 0.0 << 1000.0 << false;
 }
 
 void ColumnReductionTest::matchesBruteForceOnSortedData() {
@@ -105,14 +94,13 @@ void ColumnReductionTest::matchesBruteForceOnSortedData() {
     QFETCH(double, xMin);
     QFETCH(double, xMax);
     QFETCH(bool, coarseY);
-    QFETCH(bool, sortedHint);
     std::mt19937 random(count);
     const std::vector<QPointF> points =
         randomTrace(random, count, true, 0.0, std::max(xMax, 1000.0), coarseY);
 
     XYPlotColumnReduction reduction;
     reduction.setMapping(xMin, xMax, columns);
-    reduction.sync(points, 1, sortedHint);
+    reduction.sync(points, 1);
     const std::map<int, Column> expected = bruteForce(points, xMin, xMax, columns);
 
     QCOMPARE(reduction.runs().size(), expected.size());
@@ -131,7 +119,7 @@ void ColumnReductionTest::matchesBruteForceOnSortedData() {
 
 void ColumnReductionTest::incrementalEqualsRebuild() {
     // Chunks as ticks deliver them; on odd chunks the X range grows as the time
-    // plot's does, which restarts the reduction from the extrema index.
+    // plot's does, which restarts the reduction.
     std::mt19937 random(3);
     for (bool sorted : {true, false})
         for (bool growRange : {false, true}) {
@@ -147,7 +135,7 @@ void ColumnReductionTest::incrementalEqualsRebuild() {
                                all.begin() + qsizetype(next));
                 if (growRange && round % 2 == 1) xMax += 100.0;
                 incremental.setMapping(0.0, xMax, 450);
-                incremental.sync(growing, 7, sorted);
+                incremental.sync(growing, 7);
             }
             XYPlotColumnReduction once;
             once.setMapping(0.0, xMax, 450);
@@ -197,7 +185,7 @@ void ColumnReductionTest::drawsAtMostFourVerticesPerColumn() {
     reduction.sync(points, 1);
     QPolygonF vertices;
     const XYPlotMapping map(QRect(40, 30, 447, 200), 0.0, 51119.0, -1.0, 1.0);
-    appendTraceVertices(reduction.runs(), map, vertices);
+    reduction.appendVertices(map, vertices);
     QVERIFY(vertices.size() <= 4 * 447);
     QVERIFY(vertices.size() >= 3 * 447); // random data: nearly every column needs its extremes
     // The first and last vertices are the trace's own ends.
@@ -210,47 +198,12 @@ void ColumnReductionTest::skipsNonFinitePoints() {
     const double inf = std::numeric_limits<double>::infinity();
     XYPlotColumnReduction reduction;
     reduction.setMapping(0, 10, 11);
-    for (bool sortedHint : {false, true}) { // a NaN Y keeps X sorted; the index must not be trusted
-        reduction.setMapping(0, 10 + sortedHint, 11);
-        reduction.sync({{1, 1}, {2, nan}, {3, -inf}, {4, 4}}, 1, sortedHint);
-        QCOMPARE(reduction.runs().size(), std::size_t(2));
-        QCOMPARE(reduction.runs()[1].first, QPointF(4, 4));
-    }
+    reduction.sync({{1, 1}, {2, nan}, {3, -inf}, {4, 4}}, 1);
+    QCOMPARE(reduction.runs().size(), std::size_t(2));
+    QCOMPARE(reduction.runs()[1].first, QPointF(4, 4));
     reduction.sync({{1, 1}, {nan, 2}, {2, nan}, {inf, 0}, {3, -inf}, {4, 4}}, 2);
     QCOMPARE(reduction.runs().size(), std::size_t(2));
     QCOMPARE(reduction.runs()[1].first, QPointF(4, 4));
-}
-
-void ColumnReductionTest::extremaOfAnyStretchMatchScan() {
-    std::mt19937 random(9);
-    std::vector<QPointF> points;
-    XYPlotExtrema extrema;
-    std::uniform_int_distribution<int> grow(0, 3000);
-    for (int round = 0; round < 12; ++round) {
-        const std::vector<QPointF> more =
-            randomTrace(random, grow(random), true, 0, 1, round % 2 == 0);
-        points.insert(points.end(), more.begin(), more.end());
-        extrema.extend(points);
-        if (points.empty()) continue;
-        std::uniform_int_distribution<std::size_t> index(0, points.size() - 1);
-        for (int q = 0; q < 200; ++q) {
-            std::size_t from = index(random), to = index(random);
-            if (from > to) std::swap(from, to);
-            ++to;
-            std::size_t low = from, high = from; // first occurrences, as a scan finds them
-            for (std::size_t i = from; i < to; ++i) {
-                low = points[i].y() < points[low].y() ? i : low;
-                high = points[i].y() > points[high].y() ? i : high;
-            }
-            const XYPlotExtrema::Extremes e = extrema.query(points, from, to);
-            QCOMPARE(e.low, low);
-            QCOMPARE(e.high, high);
-        }
-    }
-    QVERIFY(extrema.allFinite());
-    extrema.extend(points = {{0, 0}, {1, std::numeric_limits<double>::quiet_NaN()}});
-    QCOMPARE(extrema.indexedCount(), std::size_t(2));
-    QVERIFY(!extrema.allFinite());
 }
 
 QTEST_MAIN(ColumnReductionTest)

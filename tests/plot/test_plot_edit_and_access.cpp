@@ -35,6 +35,12 @@ private slots:
     void refusesRangesThatAreNotRanges_data();
     void refusesRangesThatAreNotRanges();
     void readsCommaDecimalsInFrenchLocale();
+    void readsNumbersWithCommaOrPoint_data();
+    void readsNumbersWithCommaOrPoint();
+    void writesNumbersTheFrenchWay_data();
+    void writesNumbersTheFrenchWay();
+    void saysWhichFieldIsWrongAndWhy_data();
+    void saysWhichFieldIsWrongAndWhy();
     void accessibleTextAndValue();
     void accessibleInterfaceCarriesTheCount();
     void announcesTheCountOncePerBatch();
@@ -122,6 +128,95 @@ void PlotEditAndAccessTest::readsCommaDecimalsInFrenchLocale() {
     field(dialog, "yMax")->setText(QStringLiteral("1,25"));
     QCOMPARE(dialog.settings()->ranges.yMax, 1.25);
     QLocale::setDefault(QLocale::c());
+}
+
+void PlotEditAndAccessTest::readsNumbersWithCommaOrPoint_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "0,5" << true << 0.5;
+    QTest::newRow("decimal point") << "0.5" << true << 0.5;
+    QTest::newRow("negative with comma") << "-0,3" << true << -0.3;
+    QTest::newRow("exponent with comma") << "2,5e2" << true << 250.0;
+    QTest::newRow("exponent alone") << "1e-3" << true << 0.001;
+    QTest::newRow("whole number") << "51119" << true << 51119.0;
+    QTest::newRow("spaces around") << "  12,5 " << true << 12.5;
+    QTest::newRow("thousands with a space") << "51 119" << false << 0.0;
+    QTest::newRow("thousands with a narrow space") << "51\u202f119" << false << 0.0;
+    QTest::newRow("thousands and decimals") << "1.000,5" << false << 0.0;
+    QTest::newRow("two commas") << "1,000,5" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void PlotEditAndAccessTest::readsNumbersWithCommaOrPoint() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const std::optional<double> read = XYPlotEditDialog::readNumber(text);
+    QCOMPARE(read.has_value(), valid);
+    if (valid) QCOMPARE(*read, value);
+    // The locale the program runs in makes no difference.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(XYPlotEditDialog::readNumber(text).has_value(), valid);
+    QLocale::setDefault(QLocale::c());
+}
+
+void PlotEditAndAccessTest::writesNumbersTheFrenchWay_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no thousands separator") << 51119.0 << "51119";
+    QTest::newRow("decimal comma") << 0.5 << "0,5";
+    QTest::newRow("negative") << -0.25 << "-0,25";
+    QTest::newRow("small") << 1e-7 << "1E-07";
+}
+
+void PlotEditAndAccessTest::writesNumbersTheFrenchWay() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(XYPlotEditDialog::writeNumber(value), text);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(*XYPlotEditDialog::readNumber(text), value);
+}
+
+void PlotEditAndAccessTest::saysWhichFieldIsWrongAndWhy_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem"); // empty: accepted
+    QTest::newRow("French decimal accepted") << "xMax" << "0,5" << "";
+    QTest::newRow("point accepted") << "yMin" << "-0.5" << "";
+    QTest::newRow("not a number")
+        << "xMin" << "abc"
+        << "X min : « abc » n'est pas un nombre (virgule ou point décimal, sans séparateur de "
+           "milliers).";
+    QTest::newRow("thousands separator")
+        << "yMax" << "1 000"
+        << "Y max : « 1 000 » n'est pas un nombre (virgule ou point décimal, sans séparateur de "
+           "milliers).";
+    QTest::newRow("empty") << "yMin" << "" << "Y min : le champ est vide.";
+    QTest::newRow("infinite") << "xMax" << "inf" << "X max : la valeur doit être finie.";
+    QTest::newRow("reversed") << "xMin" << "200" << "X : le minimum doit être inférieur au maximum.";
+    QTest::newRow("equal") << "yMax" << "0" << "Y : le minimum doit être inférieur au maximum.";
+    QTest::newRow("too narrow")
+        << "xMax" << "1e-303" << "X : l'écart entre minimum et maximum est trop petit.";
+}
+
+void PlotEditAndAccessTest::saysWhichFieldIsWrongAndWhy() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    XYPlotEditDialog dialog;
+    dialog.setSettings({QStringLiteral("t"), {0, 100, 0, 1}});
+    dialog.show();
+    auto* line = dialog.findChild<QLabel*>(QStringLiteral("problem"));
+    QVERIFY(line);
+    QVERIFY(line->isHidden());
+    ::field(dialog, qPrintable(field))->setText(text);
+    QCOMPARE(dialog.problem(), problem);
+    QCOMPARE(okButton(dialog)->isEnabled(), problem.isEmpty());
+    QCOMPARE(line->isVisible(), !problem.isEmpty());
+    QCOMPARE(line->text(), problem);
 }
 
 void PlotEditAndAccessTest::accessibleTextAndValue() {

@@ -4,7 +4,6 @@
 
 #include "plot_samples.h"
 #include "xy_plot_canvas.h"
-#include "xy_plot_cursor.h"
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
@@ -129,7 +128,7 @@ void PlotNavigationTest::zoomOutStepsBackThroughHistoryFirst() {
 
 void PlotNavigationTest::zoomBoxZoomsToTheRubberBand() {
     plot_->toolBar()->zoomBox()->trigger();
-    QCOMPARE(plot_->mouseMode(), XYPlotMouseHandler::Mode::ZoomBox);
+    QCOMPARE(plot_->mouseMode(), XYPlotMouseMode::ZoomBox);
     const XYPlotMapping map = plot_->mapping();
     const QPoint from = map.toPixel({200, 0.8}).toPoint(), to = map.toPixel({600, 0.2}).toPoint();
     QTest::mousePress(plot_->canvas(), Qt::LeftButton, {}, from);
@@ -151,7 +150,7 @@ void PlotNavigationTest::zoomBoxZoomsToTheRubberBand() {
 }
 
 void PlotNavigationTest::tinyZoomBoxIsIgnored() {
-    plot_->setMouseMode(XYPlotMouseHandler::Mode::ZoomBox);
+    plot_->setMouseMode(XYPlotMouseMode::ZoomBox);
     QVERIFY(plot_->toolBar()->zoomBox()->isChecked());
     const QPoint at = plot_->mapping().area.center();
     QTest::mousePress(plot_->canvas(), Qt::LeftButton, {}, at);
@@ -162,7 +161,7 @@ void PlotNavigationTest::tinyZoomBoxIsIgnored() {
 
 void PlotNavigationTest::dragInAxesModePans() {
     plot_->toolBar()->axesMode()->trigger();
-    QCOMPARE(plot_->mouseMode(), XYPlotMouseHandler::Mode::Axes);
+    QCOMPARE(plot_->mouseMode(), XYPlotMouseMode::Axes);
     const XYPlotMapping map = plot_->mapping();
     const QPoint from = map.area.center();
     const QPoint to = from + QPoint(40, -30);
@@ -180,7 +179,7 @@ void PlotNavigationTest::dragInAxesModePans() {
 }
 
 void PlotNavigationTest::wheelInAxesModeZoomsAboutPointer() {
-    plot_->setMouseMode(XYPlotMouseHandler::Mode::None);
+    plot_->setMouseMode(XYPlotMouseMode::None);
     const XYPlotMapping map = plot_->mapping();
     const QPoint at = map.toPixel({300, 0.5}).toPoint();
     const QPointF under = map.toData(QPointF(at));
@@ -192,10 +191,10 @@ void PlotNavigationTest::wheelInAxesModeZoomsAboutPointer() {
     wheel(); // no mode: the wheel leaves the plot alone
     QVERIFY(plot_->xAxis().isTracking());
 
-    plot_->setMouseMode(XYPlotMouseHandler::Mode::Axes);
+    plot_->setMouseMode(XYPlotMouseMode::Axes);
     wheel();
     const double width = plot_->xAxis().max() - plot_->xAxis().min();
-    QVERIFY(qFuzzyCompare(width, 1000.0 * XYPlotMouseHandler::kWheelZoomPerNotch));
+    QVERIFY(qFuzzyCompare(width, 1000.0 * XYPlotCanvas::kWheelZoomPerNotch));
     // The point under the pointer stays put.
     const double fraction = (under.x() - 0.0) / 1000.0;
     QVERIFY(qFuzzyCompare(plot_->xAxis().min() + fraction * width, under.x()));
@@ -227,7 +226,7 @@ void PlotNavigationTest::cursorFollowsNearestPointInX() {
         channel.addXY(x, x / 2000.0);
     plot_->canvas()->grab();
     plot_->toolBar()->cursor()->trigger();
-    QCOMPARE(plot_->mouseMode(), XYPlotMouseHandler::Mode::Cursor);
+    QCOMPARE(plot_->mouseMode(), XYPlotMouseMode::Cursor);
 
     const XYPlotMapping map = plot_->mapping();
     QTest::mouseMove(plot_->canvas(), map.toPixel({420, 0.9}).toPoint());
@@ -240,7 +239,7 @@ void PlotNavigationTest::cursorFollowsNearestPointInX() {
         lit += image.pixelColor(column, y) == QColor(255, 255, 160);
     QVERIFY2(lit > map.area.height() / 2, qPrintable(QString::number(lit)));
 
-    plot_->setMouseMode(XYPlotMouseHandler::Mode::None);
+    plot_->setMouseMode(XYPlotMouseMode::None);
     QVERIFY(!plot_->canvas()->cursorPoint());
 }
 
@@ -268,7 +267,7 @@ void PlotNavigationTest::nearestPointInX() {
     QFETCH(bool, sorted);
     QFETCH(double, x);
     QFETCH(QPointF, nearest);
-    QCOMPARE(XYPlotCursor::nearestInX(points, sorted, x), std::optional<QPointF>(nearest));
+    QCOMPARE(XYPlotCanvas::nearestInX(points, sorted, x), std::optional<QPointF>(nearest));
 }
 
 QTEST_MAIN(PlotNavigationTest)

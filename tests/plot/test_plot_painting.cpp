@@ -4,6 +4,7 @@
 #include "plot_samples.h"
 #include "xy_plot_canvas.h"
 #include "xy_plot_layout.h"
+#include "xy_plot_toolbar.h"
 
 #include <QtTest>
 
@@ -70,8 +71,14 @@ void PlotPaintingTest::paintsTraceGridAndDataArea() {
     // Off the grid lines and the trace: the black screen of the data area.
     QVERIFY(isBlack(image.pixelColor(onGrid + QPoint(7, 0))));
     QVERIFY(isBlack(image.pixelColor(pixelOf(plot, {700, 0.7}))));
-    // Around the data area: the instrument face, not black.
-    QVERIFY(!isBlack(image.pixelColor(area.left() - 2, area.top() + 20)));
+    // Around the data area: the panel's black face, the grey frame between them.
+    const int betweenTicks = pixelOf(plot, {0, 0.1}).y(); // the Y ticks are 0.2 apart
+    QCOMPARE(image.pixelColor(area.left() - 3, betweenTicks), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(area.left() - 1, betweenTicks), XYPlotPalette::frame);
+    QCOMPARE(image.pixelColor(area.center().x(), area.bottom() + 20), QColor(Qt::black));
+    // The toolbar is black too, right of its last button.
+    const QImage bar = plot.toolBar()->grab().toImage();
+    QCOMPARE(bar.pixelColor(bar.width() - 3, bar.height() / 2), QColor(Qt::black));
 }
 
 void PlotPaintingTest::drawsClearedTimePlotInItsGrownRange() {

@@ -1,8 +1,7 @@
 // A dense trace on screen: every pixel column shows exactly the rows between
 // its lowest and highest point, and neighbouring columns stay joined where the
 // trace steps from one to the next. The expectation comes from the points
-// themselves, through both ways the spans reach the pixels (written into a
-// 32-bit image, or filled through the painter for any other format).
+// themselves, on a 32-bit and on a 16-bit image.
 
 #include "plot_samples.h"
 #include "xy_plot_canvas.h"
@@ -67,8 +66,8 @@ void TraceSpansTest::columnsShowTheirSpanAndStayJoined_data() {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<QImage::Format>("format");
     const std::pair<const char*, QImage::Format> targets[] = {
-        {"written", QImage::Format_ARGB32_Premultiplied},
-        {"filled", QImage::Format_RGB16},
+        {"32-bit", QImage::Format_ARGB32_Premultiplied},
+        {"16-bit", QImage::Format_RGB16},
     };
     for (const auto& [target, format] : targets) {
         QTest::addRow("smooth, %s", target) << Shape::Smooth << format;

@@ -1,17 +1,22 @@
 #include "xy_plot.h"
 
-#include "xy_plot_canvas.h"
+#include "xy_plot_export.h"
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
     : QWidget(parent), toolBar_(new XYPlotToolBar(this)),
-      canvas_(new XYPlotCanvas(scene_, renderer_, this)),
-      mouse_(new XYPlotMouseHandler(*canvas_, navigator_, renderer_)) {
+      canvas_(new XYPlotCanvas(model_, renderer_, navigator_, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -23,20 +28,20 @@ XYPlot::XYPlot(QWidget* parent)
     setPalette(dark);
     setAutoFillBackground(true);
 
-    scene_.xAxis().setTitle(QStringLiteral("X"));
-    scene_.yAxis().setTitle(QStringLiteral("Y"));
-    scene_.xAxis().setChangeHandler([this] { lookChanged(); });
-    scene_.yAxis().setChangeHandler([this] { lookChanged(); });
+    model_.xAxis().setTitle(QStringLiteral("X"));
+    model_.yAxis().setTitle(QStringLiteral("Y"));
+    model_.xAxis().setChangeHandler([this] { lookChanged(); });
+    model_.yAxis().setChangeHandler([this] { lookChanged(); });
     addChannel(QStringLiteral("Canal 1"));
 
     connectToolBar();
-    connect(mouse_, &XYPlotMouseHandler::viewChangedByHand, this, &XYPlot::refreshActions);
+    connect(canvas_, &XYPlotCanvas::viewChangedByHand, this, &XYPlot::refreshActions);
     refreshActions();
 }
 
 XYPlot::~XYPlot() {
-    for (int i = 0; i < scene_.channelCount(); ++i)
-        scene_.channel(i).setObserver(nullptr);
+    for (int i = 0; i < model_.channelCount(); ++i)
+        model_.channel(i).setObserver(nullptr);
 }
 
 void XYPlot::connectToolBar() {
@@ -52,64 +57,70 @@ void XYPlot::connectToolBar() {
     // Whatever set the check marks (a click, the group, setMouseMode), the
     // mode follows the buttons as they end up.
     const auto followButtons = [this, bar] {
-        using Mode = XYPlotMouseHandler::Mode;
+        using Mode = XYPlotMouseMode;
         const Mode mode = bar->axesMode()->isChecked()  ? Mode::Axes
                           : bar->zoomBox()->isChecked() ? Mode::ZoomBox
                           : bar->cursor()->isChecked()  ? Mode::Cursor
                                                         : Mode::None;
-        if (mode != mouse_->mode()) mouse_->setMode(mode);
+        if (mode != canvas_->mouseMode()) canvas_->setMouseMode(mode);
     };
     for (QAction* a : {bar->axesMode(), bar->zoomBox(), bar->cursor()})
         connect(a, &QAction::toggled, this, followButtons);
 }
 
 int XYPlot::addChannel(const QString& name, QColor colour) {
-    XYPlotChannel& channel = scene_.addChannel(name, colour);
+    XYPlotChannel& channel = model_.addChannel(name, colour);
     channel.setObserver(this);
     lookChanged();
-    return scene_.channelCount() - 1;
+    return model_.channelCount() - 1;
 }
 
 void XYPlot::setChannelName(int index, const QString& name) {
-    scene_.channel(index).setName(name);
+    model_.channel(index).setName(name);
 }
 
 void XYPlot::setTitle(const QString& title) {
-    scene_.setTitle(title);
+    model_.setTitle(title);
     lookChanged();
 }
 
+void XYPlot::setLogarithmicY(bool logarithmic) {
+    model_.yAxis().setLogarithmic(logarithmic);
+    navigator_.resume(); // the zoom history holds ranges of the other scale
+    refreshActions();
+}
+
 void XYPlot::setTitleFont(const QFont& font) {
-    XYPlotFonts fonts = scene_.fonts();
+    XYPlotFonts fonts = model_.fonts();
     fonts.title = font;
-    scene_.setFonts(fonts);
+    model_.setFonts(fonts);
     lookChanged();
 }
 
 void XYPlot::setAxisTitleFont(const QFont& font) {
-    XYPlotFonts fonts = scene_.fonts();
+    XYPlotFonts fonts = model_.fonts();
     fonts.axisTitle = font;
-    scene_.setFonts(fonts);
+    model_.setFonts(fonts);
     lookChanged();
 }
 
 void XYPlot::setLabelFont(const QFont& font) {
-    XYPlotFonts fonts = scene_.fonts();
+    XYPlotFonts fonts = model_.fonts();
     fonts.label = font;
-    scene_.setFonts(fonts);
+    model_.setFonts(fonts);
     lookChanged();
 }
 
 void XYPlot::pause() {
     if (isPaused()) return;
-    scene_.freeze();
+    model_.freeze();
     navigator_.show(navigator_.current()); // hold the ranges where they are
     refreshActions();
     canvas_->update();
 }
 
 void XYPlot::resume() {
-    scene_.unfreeze();
+    model_.unfreeze();
     navigator_.resume();
     refreshActions();
     canvas_->update();
@@ -125,15 +136,15 @@ void XYPlot::zoomOut() {
     refreshActions();
 }
 
-void XYPlot::setMouseMode(XYPlotMouseHandler::Mode mode) {
-    using Mode = XYPlotMouseHandler::Mode;
+void XYPlot::setMouseMode(XYPlotMouseMode mode) {
+    using Mode = XYPlotMouseMode;
     toolBar_->axesMode()->setChecked(mode == Mode::Axes);
     toolBar_->zoomBox()->setChecked(mode == Mode::ZoomBox);
     toolBar_->cursor()->setChecked(mode == Mode::Cursor);
 }
 
 XYPlotSettings XYPlot::settings() const {
-    return {scene_.title(), navigator_.current()};
+    return {model_.title(), navigator_.current()};
 }
 
 bool XYPlot::applySettings(const XYPlotSettings& settings) {
@@ -163,19 +174,29 @@ void XYPlot::paintPlot(QPainter& painter) {
 }
 
 QString XYPlot::accessibleText() const {
-    const int n = scene_.channel(0).count();
+    const int n = model_.channel(0).count();
     const QString points =
         n > 1 ? QStringLiteral("%1 points").arg(n) : QStringLiteral("%1 point").arg(n);
-    return scene_.title().isEmpty() ? points : scene_.title() + QStringLiteral(" : ") + points;
+    return model_.title().isEmpty() ? points : model_.title() + QStringLiteral(" : ") + points;
 }
 
 double XYPlot::accessibleValue() const {
-    return scene_.channel(0).count();
+    return model_.channel(0).count();
 }
 
 void XYPlot::channelPointAdded(double x, double y) {
-    scene_.xAxis().track(x);
-    scene_.yAxis().track(y);
+    model_.xAxis().track(x);
+    model_.yAxis().track(y);
+    dataChanged();
+}
+
+void XYPlot::channelPointsAppended(std::span<const QPointF> points) {
+    XYPlotAxis& x = model_.xAxis();
+    XYPlotAxis& y = model_.yAxis();
+    for (const QPointF& p : points) {
+        x.track(p.x());
+        y.track(p.y());
+    }
     dataChanged();
 }
 
@@ -184,12 +205,12 @@ void XYPlot::channelCleared() {
 }
 
 void XYPlot::channelAppearanceChanged() {
-    scene_.touch();
+    model_.touch();
     lookChanged();
 }
 
 void XYPlot::dataChanged() {
-    if (!scene_.isFrozen()) canvas_->requestRepaint();
+    if (!model_.isFrozen()) canvas_->requestRepaint();
     if (!announcePending_) {
         announcePending_ = true;
         QMetaObject::invokeMethod(this, &XYPlot::announcePointCount, Qt::QueuedConnection);
@@ -198,18 +219,57 @@ void XYPlot::dataChanged() {
 
 void XYPlot::announcePointCount() {
     announcePending_ = false;
-    const int count = scene_.channel(0).count();
+    const int count = model_.channel(0).count();
     emit pointCountChanged(count);
     notifyAccessibleValueChanged(this, count);
 }
 
 void XYPlot::lookChanged() {
-    scene_.touch();
+    model_.touch();
     canvas_->update();
 }
 
 void XYPlot::refreshActions() {
-    const bool following = scene_.xAxis().isTracking() && scene_.yAxis().isTracking();
+    const bool following = model_.xAxis().isTracking() && model_.yAxis().isTracking();
     toolBar_->resume()->setEnabled(isPaused() || !following);
     toolBar_->pause()->setChecked(isPaused());
+}
+
+// The toolbar actions that talk to the operator through a dialog or the
+// clipboard; everything they write goes through xy_plot_export.
+
+void XYPlot::copyToClipboard() {
+    QGuiApplication::clipboard()->setImage(toImage());
+}
+
+void XYPlot::editWithDialog() {
+    XYPlotEditDialog dialog(this);
+    dialog.setSettings(settings());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const std::optional<XYPlotSettings> chosen = dialog.settings()) applySettings(*chosen);
+}
+
+void XYPlot::saveWithDialog() {
+    const QString filters =
+        QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf);;"
+                       "Points CSV (*.csv)");
+    QString filter;
+    const QString base = title().isEmpty() ? QStringLiteral("trace") : title();
+    // No suffix in the proposed name: the type chosen in the dialog supplies it.
+    const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le tracé"),
+                                                       base, filters, &filter);
+    if (typed.isEmpty()) return;
+    const QString path = xyPlotSavePath(typed, filter);
+    if (!saveXYPlot(*this, path))
+        QMessageBox::warning(
+            this, QStringLiteral("Enregistrer"),
+            QStringLiteral("Impossible d'enregistrer le tracé dans « %1 ».").arg(path));
+}
+
+void XYPlot::printWithDialog() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le tracé"));
+    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer);
 }

@@ -11,7 +11,7 @@
 //
 // Toolbar: resume / pause (the display freezes while points keep arriving;
 // resume catches up, follows the data again and forgets the zoom history),
-// axes mode, zoom in / out, zoom box, cursor (see XYPlotMouseHandler and
+// axes mode, zoom in / out, zoom box, cursor (see XYPlotCanvas and
 // XYPlotNavigator), edit (XYPlotEditDialog), copy (the picture without the
 // toolbar, to the clipboard), save (PNG, SVG, PDF or CSV) and print.
 //
@@ -19,18 +19,16 @@
 // of channel 0.
 
 #include "instrument_accessible.h"
-#include "xy_plot_channel.h"
+#include "xy_plot_canvas.h"
 #include "xy_plot_edit_dialog.h"
-#include "xy_plot_mouse_handler.h"
+#include "xy_plot_model.h"
 #include "xy_plot_navigator.h"
 #include "xy_plot_renderer.h"
-#include "xy_plot_scene.h"
 
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
-class XYPlotCanvas;
 class XYPlotToolBar;
 
 class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChannel::Observer {
@@ -39,36 +37,40 @@ class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChanne
     Q_PROPERTY(QFont TitleFont READ titleFont WRITE setTitleFont)
     Q_PROPERTY(QFont AxisTitleFont READ axisTitleFont WRITE setAxisTitleFont)
     Q_PROPERTY(QFont LabelFont READ labelFont WRITE setLabelFont)
+    // Decades on the Y axis, for rates that span several of them.
+    Q_PROPERTY(bool logarithmicY READ isLogarithmicY WRITE setLogarithmicY)
 
 public:
     explicit XYPlot(QWidget* parent = nullptr);
     ~XYPlot() override;
 
-    XYPlotChannel& channel(int index) { return scene_.channel(index); }
-    int channelCount() const { return scene_.channelCount(); }
+    XYPlotChannel& channel(int index) { return model_.channel(index); }
+    int channelCount() const { return model_.channelCount(); }
     int addChannel(const QString& name, QColor colour = Qt::red);
     void setChannelName(int index, const QString& name);
 
-    QString title() const { return scene_.title(); }
+    QString title() const { return model_.title(); }
     void setTitle(const QString& title);
-    XYPlotAxis& xAxis() { return scene_.xAxis(); }
-    XYPlotAxis& yAxis() { return scene_.yAxis(); }
+    XYPlotAxis& xAxis() { return model_.xAxis(); }
+    XYPlotAxis& yAxis() { return model_.yAxis(); }
+    bool isLogarithmicY() const { return model_.yAxis().isLogarithmic(); }
+    void setLogarithmicY(bool logarithmic);
 
-    QFont titleFont() const { return scene_.fonts().title; }
+    QFont titleFont() const { return model_.fonts().title; }
     void setTitleFont(const QFont& font);
-    QFont axisTitleFont() const { return scene_.fonts().axisTitle; }
+    QFont axisTitleFont() const { return model_.fonts().axisTitle; }
     void setAxisTitleFont(const QFont& font);
-    QFont labelFont() const { return scene_.fonts().label; }
+    QFont labelFont() const { return model_.fonts().label; }
     void setLabelFont(const QFont& font);
 
     // What the toolbar does, callable directly.
     void pause();
     void resume();
-    bool isPaused() const { return scene_.isFrozen(); }
+    bool isPaused() const { return model_.isFrozen(); }
     void zoomIn();
     void zoomOut();
-    void setMouseMode(XYPlotMouseHandler::Mode mode);
-    XYPlotMouseHandler::Mode mouseMode() const { return mouse_->mode(); }
+    void setMouseMode(XYPlotMouseMode mode);
+    XYPlotMouseMode mouseMode() const { return canvas_->mouseMode(); }
     XYPlotSettings settings() const;
     bool applySettings(const XYPlotSettings& settings); // a manual view, like a zoom
     void copyToClipboard();
@@ -81,7 +83,7 @@ public:
     QImage toImage();
     void paintPlot(QPainter& painter);
     const std::vector<QPointF>& shownPoints(int channel) const {
-        return scene_.shownPoints(channel);
+        return model_.shownPoints(channel);
     }
 
     // Data to canvas pixels and back, as last painted.
@@ -105,6 +107,7 @@ signals:
 
 private:
     void channelPointAdded(double x, double y) override;
+    void channelPointsAppended(std::span<const QPointF> points) override;
     void channelCleared() override;
     void channelAppearanceChanged() override;
     void dataChanged();
@@ -113,11 +116,10 @@ private:
     void connectToolBar();
     void announcePointCount();
 
-    XYPlotScene scene_;
-    XYPlotRenderer renderer_{scene_};
-    XYPlotNavigator navigator_{scene_.xAxis(), scene_.yAxis()};
+    XYPlotModel model_;
+    XYPlotRenderer renderer_{model_};
+    XYPlotNavigator navigator_{model_.xAxis(), model_.yAxis()};
     XYPlotToolBar* toolBar_;
     XYPlotCanvas* canvas_;
-    XYPlotMouseHandler* mouse_;
     bool announcePending_ = false;
 };

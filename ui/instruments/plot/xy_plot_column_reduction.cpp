@@ -2,10 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns) {
+namespace {
+
+// The mapping clamps to +-1e5, so the floor always fits an int.
+QPoint pixelOf(const QPointF& p) {
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+void addVertex(QPolygonF& vertices, const QPointF& p) {
+    if (vertices.isEmpty() || vertices.constLast() != p) vertices.append(p);
+}
+
+} // namespace
+
+void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns,
+                                       bool positiveYOnly) {
     columns = std::max(1, columns);
-    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_) return;
+    if (valid_ && xMin == xMin_ && xMax == xMax_ && columns == columns_ &&
+        positiveYOnly == positiveYOnly_)
+        return;
+    positiveYOnly_ = positiveYOnly;
     xMin_ = xMin;
     xMax_ = xMax;
     columns_ = columns;
@@ -13,62 +31,15 @@ void XYPlotColumnReduction::setMapping(double xMin, double xMax, int columns) {
     valid_ = false;
 }
 
-void XYPlotColumnReduction::sync(const std::vector<QPointF>& points, std::uint64_t key,
-                                 bool sortedByX) {
-    // A new point set is folded in one pass, which is all it needs while the
-    // columns stay (the spectrum, refilled every tick). The extrema index is
-    // built once the columns move (the growing time trace) and then kept up
-    // with the appends, so the next move only indexes what is new.
-    if (key != key_ || points.size() < folded_) {
+void XYPlotColumnReduction::sync(const std::vector<QPointF>& points, std::uint64_t key) {
+    if (key != key_ || points.size() < folded_ || !valid_) {
         key_ = key;
-        extrema_.reset();
-        runs_.clear();
-        folded_ = 0;
-    }
-    if (!valid_) {
         runs_.clear();
         folded_ = 0;
         valid_ = true;
-        if (sortedByX) {
-            extrema_.extend(points);
-            if (extrema_.allFinite()) {
-                rebuildFromExtrema(points);
-                return;
-            }
-        }
-    } else if (sortedByX && extrema_.indexedCount() > 0) {
-        extrema_.extend(points);
     }
     fold(points);
 }
-
-void XYPlotColumnReduction::rebuildFromExtrema(const std::vector<QPointF>& points) {
-    const std::size_t n = points.size();
-    const auto inColumn = [this](int column) {
-        return [this, column](const QPointF& p) { return columnOf(p.x()) <= column; };
-    };
-    for (std::size_t i = 0; i < n;) {
-        const int column = columnOf(points[i].x());
-        // Gallop, then bisect, to the first point of the next column.
-        std::size_t known = i + 1, probe = i + 1, step = 1;
-        while (probe < n && columnOf(points[probe].x()) <= column) {
-            known = probe + 1;
-            probe = known + step;
-            step *= 2;
-        }
-        const auto begin = points.begin();
-        const std::size_t end = std::size_t(
-            std::partition_point(begin + qsizetype(known), begin + qsizetype(std::min(probe, n)),
-                                 inColumn(column)) -
-            begin);
-        const XYPlotExtrema::Extremes e = extrema_.query(points, i, end);
-        runs_.push_back({column, int(end - i), points[i], points[e.low], points[e.high],
-                         points[end - 1], e.low <= e.high});
-        i = end;
-    }
-    folded_ = n;
-}
-
 void XYPlotColumnReduction::fold(const std::vector<QPointF>& points) {
     // The hot loop while points arrive and the columns stay: the current run
     // stays in hand.
@@ -78,6 +49,7 @@ void XYPlotColumnReduction::fold(const std::vector<QPointF>& points) {
         const double x = p->x(), y = p->y();
         if (!((x - x) + (y - y) == 0.0)) // NaN or infinite in either
             continue;
+        if (positiveYOnly_ && !(y > 0.0)) continue;
         const int column = columnOf(x);
         if (run && run->column == column) {
             ++run->count;
@@ -94,4 +66,39 @@ void XYPlotColumnReduction::fold(const std::vector<QPointF>& points) {
         }
     }
     folded_ = points.size();
+}
+
+void XYPlotColumnReduction::appendSpans(const XYPlotMapping& map, QVector<QLine>& spans,
+                                        QVector<QLineF>& joins) const {
+    QPointF previousEnd;
+    QPoint previousEndPixel;
+    bool first = true;
+    for (const XYPlotColumnRun& run : runs_) {
+        const QPointF start = map.toPixel(run.first);
+        const QPoint startPixel = pixelOf(start);
+        // A join to the neighbouring column that moves by at most a row
+        // lights only pixels the two spans hold.
+        if (!first && (std::abs(startPixel.x() - previousEndPixel.x()) > 1 ||
+                       std::abs(startPixel.y() - previousEndPixel.y()) > 1))
+            joins.append(QLineF(previousEnd, start));
+        first = false;
+
+        // Rows grow downwards: the highest value has the smallest row.
+        const int top = pixelOf(map.toPixel(run.high)).y();
+        const int bottom = pixelOf(map.toPixel(run.low)).y();
+        spans.append(QLine(startPixel.x(), top, startPixel.x(), bottom));
+
+        previousEnd = map.toPixel(run.last);
+        previousEndPixel = pixelOf(previousEnd);
+    }
+}
+
+void XYPlotColumnReduction::appendVertices(const XYPlotMapping& map, QPolygonF& vertices) const {
+    for (const XYPlotColumnRun& run : runs_) {
+        addVertex(vertices, map.toPixel(run.first));
+        if (run.count == 1) continue;
+        addVertex(vertices, map.toPixel(run.lowBeforeHigh ? run.low : run.high));
+        addVertex(vertices, map.toPixel(run.lowBeforeHigh ? run.high : run.low));
+        addVertex(vertices, map.toPixel(run.last));
+    }
 }

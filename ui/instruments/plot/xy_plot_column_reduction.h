@@ -12,13 +12,22 @@
 //
 // The reduction is brought up to date lazily: new points are folded into the
 // last run or start new ones; a new X range, a new width or a cleared channel
-// starts it over. Starting over for new columns on a trace sorted by X costs
-// per column, not per point (see XYPlotExtrema). NaN and infinite points are
-// skipped.
+// starts it over. NaN and infinite points are skipped, and on a logarithmic
+// Y axis the points whose Y is zero or below.
+//
+// Two drawings come out of it. On screen, each run is a 1-pixel vertical span
+// from its highest to its lowest row, plus a join to the next run wherever
+// the two spans do not already touch (steps, gaps, a trace going back in X):
+// the paint then costs per lit column rather than per point. Files and
+// printers get a polyline through each run's first point, its extremes in the
+// order they arrived and its last point.
 
-#include "xy_plot_extrema.h"
+#include "xy_plot_layout.h"
 
+#include <QLine>
 #include <QPointF>
+#include <QPolygonF>
+#include <QVector>
 
 #include <cstdint>
 #include <vector>
@@ -36,12 +45,12 @@ class XYPlotColumnReduction {
 public:
     // Columns 0..columns-1 cover [xMin, xMax]; column c holds the X values whose
     // pixel position 0.5 + (x - xMin) * (columns - 1) / (xMax - xMin) lies in [c, c + 1).
-    void setMapping(double xMin, double xMax, int columns);
+    void setMapping(double xMin, double xMax, int columns, bool positiveYOnly = false);
 
     // Folds in the points not yet seen. `key` identifies the point set: when it
     // differs from the last call, or the set got shorter, the reduction
-    // restarts. `sortedByX` promises that no X is below the one before it.
-    void sync(const std::vector<QPointF>& points, std::uint64_t key, bool sortedByX = false);
+    // restarts.
+    void sync(const std::vector<QPointF>& points, std::uint64_t key);
 
     void invalidate() { valid_ = false; }
     const std::vector<XYPlotColumnRun>& runs() const { return runs_; }
@@ -54,17 +63,23 @@ public:
         return int(position);
     }
 
+    // The screen's drawing: vertical spans (a point's pixel is the one its
+    // mapped position falls in) and the joins between them.
+    void appendSpans(const XYPlotMapping& map, QVector<QLine>& spans,
+                     QVector<QLineF>& joins) const;
+    // The polyline for files and printers, without repeating a vertex.
+    void appendVertices(const XYPlotMapping& map, QPolygonF& vertices) const;
+
 private:
     void fold(const std::vector<QPointF>& points);
-    void rebuildFromExtrema(const std::vector<QPointF>& points);
 
     double xMin_ = 0.0;
     double xMax_ = 1.0;
     double scale_ = 0.0;
     int columns_ = 1;
+    bool positiveYOnly_ = false;
     std::uint64_t key_ = 0;
     std::size_t folded_ = 0;
     bool valid_ = false;
     std::vector<XYPlotColumnRun> runs_;
-    XYPlotExtrema extrema_;
 };

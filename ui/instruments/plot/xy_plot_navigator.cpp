@@ -1,14 +1,13 @@
 #include "xy_plot_navigator.h"
 
-#include "xy_plot_axis.h"
+#include "xy_plot_model.h"
 
 XYPlotView XYPlotNavigator::current() const {
     return {x_.min(), x_.max(), y_.min(), y_.max()};
 }
 
 bool XYPlotNavigator::show(const XYPlotView& view) {
-    if (!XYPlotAxis::isUsableRange(view.xMin, view.xMax) ||
-        !XYPlotAxis::isUsableRange(view.yMin, view.yMax))
+    if (!x_.accepts(view.xMin, view.xMax) || !y_.accepts(view.yMin, view.yMax))
         return false;
     x_.setRange(view.xMin, view.xMax);
     y_.setRange(view.yMin, view.yMax);

@@ -1,96 +1,324 @@
 #include "xy_plot_renderer.h"
 
-#include "xy_plot_scene.h"
-#include "xy_plot_span_writer.h"
-#include "xy_plot_trace.h"
+#include "xy_plot_model.h"
 
+#include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A plot shows a few dozen different texts; a cache that outgrows this is
+// seeing zooms through ever new labels and starts afresh.
+constexpr qsizetype kMostTexts = 256;
+
+void drawText(QPainter& p, XYPlotRenderer::TextCache* cache, const QRect& box, int flags,
+              const QString& text) {
+    if (cache)
+        cache->draw(p, box, flags, text);
+    else
+        p.drawText(box, flags, text);
+}
+
+void drawGridAndTicks(QPainter& p, const XYPlotLayout& layout, const XYPlotMapping& map) {
+    const QRect& area = layout.data;
+    p.setPen(QPen(XYPlotPalette::grid, 1));
+    for (double v : layout.xTicks.values) {
+        const double px = map.toPixelX(v);
+        p.drawLine(QPointF(px, area.top() + 0.5), QPointF(px, area.bottom() + 0.5));
+    }
+    for (double v : layout.yTicks.values) {
+        const double py = map.toPixelY(v);
+        p.drawLine(QPointF(area.left() + 0.5, py), QPointF(area.right() + 0.5, py));
+    }
+
+    p.setPen(QPen(XYPlotPalette::frame, 1));
+    p.drawRect(QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5));
+    const int tick = XYPlotLayout::kTickLength;
+    for (double v : layout.xTicks.values) {
+        const double px = map.toPixelX(v);
+        p.drawLine(QPointF(px, area.bottom() + 1.5), QPointF(px, area.bottom() + 0.5 + tick));
+    }
+    for (double v : layout.yTicks.values) {
+        const double py = map.toPixelY(v);
+        p.drawLine(QPointF(area.left() - 0.5 - tick, py), QPointF(area.left() - 0.5, py));
+    }
+    for (double v : layout.yTicks.minor) {
+        const double py = map.toPixelY(v);
+        p.drawLine(QPointF(area.left() - 0.5 - tick / 2.0, py), QPointF(area.left() - 0.5, py));
+    }
+}
+
+void drawLabels(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
+                const XYPlotMapping& map, XYPlotRenderer::TextCache* cache) {
+    const QRect& area = layout.data;
+    p.setFont(model.fonts().label);
+    p.setPen(XYPlotPalette::text);
+    const int height = p.fontMetrics().height();
+    const int tick = XYPlotLayout::kTickLength;
+    for (std::size_t i = 0; i < layout.xTicks.values.size(); ++i) {
+        const int px = int(map.toPixelX(layout.xTicks.values[i]));
+        const QRect box(px - 100, area.bottom() + 2 + tick, 200, height);
+        drawText(p, cache, box, Qt::AlignHCenter | Qt::AlignTop, layout.xLabels.value(int(i)));
+    }
+    for (std::size_t i = 0; i < layout.yTicks.values.size(); ++i) {
+        const int py = int(map.toPixelY(layout.yTicks.values[i]));
+        const QRect box(0, py - height / 2, area.left() - tick - 3, height);
+        drawText(p, cache, box, Qt::AlignRight | Qt::AlignVCenter, layout.yLabels.value(int(i)));
+    }
+}
+
+void drawTitles(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
+                XYPlotRenderer::TextCache* cache) {
+    p.setPen(XYPlotPalette::text);
+    if (!layout.title.isEmpty()) {
+        p.setFont(model.fonts().title);
+        const QRect over(layout.data.left(), layout.title.top(), layout.data.width(),
+                         layout.title.height());
+        drawText(p, cache, over, Qt::AlignCenter, model.title());
+    }
+    p.setFont(model.fonts().axisTitle);
+    if (!layout.xAxisTitle.isEmpty())
+        drawText(p, cache, layout.xAxisTitle, Qt::AlignCenter, model.xAxis().title());
+    if (!layout.yAxisTitle.isEmpty()) {
+        const QRect& r = layout.yAxisTitle;
+        p.save();
+        p.translate(r.left(), r.bottom() + 1);
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, r.height(), r.width()), Qt::AlignCenter, model.yAxis().title());
+        p.restore();
+    }
+}
+
+void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
+                XYPlotRenderer::TextCache* cache) {
+    const QRect& box = layout.legend;
+    p.setPen(QPen(XYPlotPalette::frame, 1));
+    p.setBrush(XYPlotPalette::dataArea);
+    p.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setBrush(Qt::NoBrush);
+    p.setFont(model.fonts().label);
+    const int lineHeight = p.fontMetrics().height() + 2;
+    for (int i = 0; i < model.channelCount(); ++i) {
+        const XYPlotChannel& channel = model.channel(i);
+        const int top = box.top() + 4 + i * lineHeight;
+        const double middle = top + lineHeight / 2.0;
+        if (channel.lineVisible()) {
+            p.setPen(QPen(channel.colour(), 2));
+            p.drawLine(QPointF(box.left() + 5, middle),
+                       QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+        }
+        if (channel.markersVisible()) {
+            const double half = XYPlotRenderer::kMarkerSize / 2.0;
+            const double centre = box.left() + 5 + XYPlotLayout::kLegendSample / 2.0;
+            p.fillRect(QRectF(centre - half, middle - half, XYPlotRenderer::kMarkerSize,
+                              XYPlotRenderer::kMarkerSize),
+                       channel.colour());
+        }
+        p.setPen(XYPlotPalette::text);
+        const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
+                         lineHeight);
+        drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
+    }
+}
+
+} // namespace
+
 XYPlotRenderer::Key XYPlotRenderer::currentKey(QSize size, qreal pixelRatio) const {
-    const XYPlotAxis& x = scene_.xAxis();
-    const XYPlotAxis& y = scene_.yAxis();
-    return {size, pixelRatio, x.min(), x.max(), y.min(), y.max(), scene_.revision()};
+    const XYPlotAxis& x = model_.xAxis();
+    const XYPlotAxis& y = model_.yAxis();
+    return {size, pixelRatio, x.min(), x.max(), y.min(), y.max(), model_.revision()};
 }
 
 bool XYPlotRenderer::hasUsableRanges() const {
-    return XYPlotAxis::isUsableRange(scene_.xAxis().min(), scene_.xAxis().max()) &&
-           XYPlotAxis::isUsableRange(scene_.yAxis().min(), scene_.yAxis().max());
+    const XYPlotAxis& x = model_.xAxis();
+    const XYPlotAxis& y = model_.yAxis();
+    return x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max());
 }
 
 XYPlotMapping XYPlotRenderer::mapping() const {
-    const XYPlotAxis& x = scene_.xAxis();
-    const XYPlotAxis& y = scene_.yAxis();
-    return {layout_.data, x.min(), x.max(), y.min(), y.max()};
+    const XYPlotAxis& x = model_.xAxis();
+    const XYPlotAxis& y = model_.yAxis();
+    return {layout_.data, x.min(), x.max(), y.min(), y.max(), y.isLogarithmic()};
 }
 
 void XYPlotRenderer::paint(QPainter& painter, QSize size, qreal pixelRatio) {
     const Key key = currentKey(size, pixelRatio);
     if (!(key == key_)) {
-        layout_ = XYPlotLayout::compute(scene_, size);
-        staticLayer_.rebuild(scene_, layout_, size, pixelRatio);
+        layout_ = XYPlotLayout::compute(model_, size);
+        const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
+        if (staticLayer_.size() != pixels) staticLayer_ = QPixmap(pixels);
+        staticLayer_.setDevicePixelRatio(pixelRatio);
+        QPainter layer(&staticLayer_);
+        drawStatic(layer, model_, layout_, size, &texts_);
         key_ = key;
     }
-    painter.drawPixmap(0, 0, staticLayer_.pixmap());
+    painter.drawPixmap(0, 0, staticLayer_);
     paintTraces(painter, true);
 }
 
 void XYPlotRenderer::paintForExport(QPainter& painter, QSize size) {
     const Key key = currentKey(size, key_.pixelRatio);
     if (!(key == key_)) {
-        layout_ = XYPlotLayout::compute(scene_, size);
+        layout_ = XYPlotLayout::compute(model_, size);
         key_ = Key{}; // the cached pixmap no longer matches this layout
     }
-    XYPlotStaticLayer::draw(painter, scene_, layout_, size);
+    drawStatic(painter, model_, layout_, size, nullptr);
     paintTraces(painter, false);
 }
 
-void XYPlotRenderer::paintTraces(QPainter& painter, bool cosmetic) {
+void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen) {
     if (!hasUsableRanges()) return;
     const XYPlotMapping map = mapping();
-    reductions_.resize(std::size_t(scene_.channelCount()));
+    reductions_.resize(std::size_t(model_.channelCount()));
     painter.save();
     painter.setClipRect(layout_.data);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < scene_.channelCount(); ++i) {
+    for (int i = 0; i < model_.channelCount(); ++i) {
         XYPlotColumnReduction& reduction = reductions_[std::size_t(i)];
-        reduction.setMapping(map.xMin, map.xMax, layout_.data.width());
-        reduction.sync(scene_.shownPoints(i), scene_.shownKey(i), scene_.shownSortedByX(i));
-        const QColor colour = scene_.channel(i).colour();
-        if (cosmetic)
-            paintSpans(painter, reduction, map, colour);
-        else
-            paintPolyline(painter, reduction, map, colour);
+        reduction.setMapping(map.xMin, map.xMax, layout_.data.width(), map.isLogarithmicY());
+        reduction.sync(model_.shownPoints(i), model_.shownKey(i));
+        const XYPlotChannel& channel = model_.channel(i);
+        const QColor colour = channel.colour();
+        if (channel.markersVisible()) paintMarkers(painter, model_.shownPoints(i), map, colour);
+        if (!channel.lineVisible()) {
+            continue;
+        } else if (onScreen) {
+            spans_.clear();
+            joins_.clear();
+            reduction.appendSpans(map, spans_, joins_);
+            QPen pen(colour, 1);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawLines(spans_);
+            painter.drawLines(joins_);
+        } else {
+            painter.setPen(QPen(colour, 1));
+            vertices_.clear();
+            reduction.appendVertices(map, vertices_);
+            if (vertices_.size() == 1)
+                painter.drawPoint(vertices_.first());
+            else
+                painter.drawPolyline(vertices_);
+        }
     }
     painter.restore();
 }
 
-void XYPlotRenderer::paintSpans(QPainter& painter, const XYPlotColumnReduction& reduction,
-                                const XYPlotMapping& map, const QColor& colour) {
-    spans_.clear();
-    appendTraceSpans(reduction.runs(), map, spans_);
-    if (!writeSpansToRaster(painter, spans_.spans, layout_.data, colour)) {
-        // Clipped here rather than by the painter: a fill inside a clip the
-        // engine treats as complex goes one row at a time through the span
-        // blender.
-        painter.setClipping(false);
-        for (const QRect& span : std::as_const(spans_.spans))
-            if (const QRect shown = span & layout_.data; !shown.isEmpty())
-                painter.fillRect(shown, colour);
-        painter.setClipping(true);
+void XYPlotRenderer::paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
+                                  const XYPlotMapping& map, const QColor& colour) {
+    markers_.clear();
+    const double half = kMarkerSize / 2.0;
+    for (const QPointF& p : points) {
+        const QPointF at = map.toPixel(p);
+        if (std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(at.y()))
+            markers_.append(QRectF(at.x() - half, at.y() - half, kMarkerSize, kMarkerSize));
     }
-    QPen pen(colour, 1);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.drawLines(spans_.joins);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(markers_);
+    painter.setBrush(Qt::NoBrush);
 }
 
-void XYPlotRenderer::paintPolyline(QPainter& painter, const XYPlotColumnReduction& reduction,
-                                   const XYPlotMapping& map, const QColor& colour) {
-    painter.setPen(QPen(colour, 1));
-    vertices_.clear();
-    appendTraceVertices(reduction.runs(), map, vertices_);
-    if (vertices_.size() == 1)
-        painter.drawPoint(vertices_.first());
-    else
-        painter.drawPolyline(vertices_);
+void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
+                                QSize size, TextCache* cache) {
+    p.save();
+    // Each pixel filled once: the face around the data area, then the area.
+    const QRect all(QPoint(0, 0), size);
+    const QRect& d = layout.data;
+    for (const QRect& band :
+         {QRect(all.left(), all.top(), all.width(), d.top()),
+          QRect(all.left(), d.bottom() + 1, all.width(), all.bottom() - d.bottom()),
+          QRect(all.left(), d.top(), d.left(), d.height()),
+          QRect(d.right() + 1, d.top(), all.right() - d.right(), d.height())})
+        p.fillRect(band, XYPlotPalette::background);
+    p.fillRect(d, XYPlotPalette::dataArea);
+    const XYPlotAxis& x = model.xAxis();
+    const XYPlotAxis& y = model.yAxis();
+    if (x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max())) {
+        const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max(),
+                                y.isLogarithmic());
+        drawGridAndTicks(p, layout, map);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        drawLabels(p, model, layout, map, cache);
+    }
+    drawTitles(p, model, layout, cache);
+    drawLegend(p, model, layout, cache);
+    p.restore();
+}
+
+void XYPlotRenderer::paintCursor(QPainter& p, const QPointF& point) const {
+    const XYPlotMapping map = mapping();
+    const QRect& area = map.area;
+    const QPointF at = map.toPixel(point);
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen hair(XYPlotPalette::cursor, 1, Qt::DashLine);
+    hair.setCosmetic(true);
+    p.setPen(hair);
+    p.drawLine(QPointF(area.left(), at.y()), QPointF(area.right() + 1, at.y()));
+    p.drawLine(QPointF(at.x(), area.top()), QPointF(at.x(), area.bottom() + 1));
+    p.setPen(QPen(XYPlotPalette::cursor, 1));
+    p.drawRect(QRectF(at.x() - 3, at.y() - 3, 6, 6));
+
+    p.setFont(model_.fonts().label);
+    const QString text = cursorLabel(point);
+    QRect box = p.fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
+    box.moveTopLeft(QPoint(int(at.x()) + 8, int(at.y()) - box.height() - 6));
+    // Keep the label inside the area, on the other side of the point if needed.
+    if (box.right() > area.right()) box.moveRight(int(at.x()) - 8);
+    if (box.top() < area.top()) box.moveTop(int(at.y()) + 8);
+    p.fillRect(box, QColor(0, 0, 0, 200));
+    p.setPen(XYPlotPalette::cursor);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawText(box, Qt::AlignCenter, text);
+    p.restore();
+}
+
+QString XYPlotRenderer::cursorLabel(const QPointF& point) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("x = %1   y = %2")
+        .arg(locale.toString(point.x(), 'g', 6), locale.toString(point.y(), 'g', 4));
+}
+
+QStaticText& XYPlotRenderer::TextCache::prepared(const QFont& font, const QString& text) {
+    auto it = std::find_if(fonts_.begin(), fonts_.end(),
+                           [&](const FontTexts& f) { return f.font == font; });
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= 8) fonts_.clear();
+        fonts_.push_back({font, {}});
+        it = fonts_.end() - 1;
+    }
+    QHash<QString, QStaticText>& texts = it->texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        if (texts.size() >= kMostTexts) texts.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), font);
+        found = texts.insert(text, prepared);
+    }
+    return *found;
+}
+
+void XYPlotRenderer::TextCache::draw(QPainter& painter, const QRect& box, int flags, const QString& text) {
+    if (text.isEmpty()) return;
+    const QStaticText& prepared = this->prepared(painter.font(), text);
+    const QSizeF size = prepared.size();
+    double x = box.left(), y = box.top();
+    if (flags & Qt::AlignHCenter)
+        x += (box.width() - size.width()) / 2;
+    else if (flags & Qt::AlignRight)
+        x = box.left() + box.width() - size.width();
+    if (flags & Qt::AlignVCenter)
+        y += (box.height() - size.height()) / 2;
+    else if (flags & Qt::AlignBottom)
+        y = box.top() + box.height() - size.height();
+    painter.drawStaticText(QPointF(std::round(x), std::round(y)), prepared);
 }

@@ -1,33 +1,54 @@
 #pragma once
 
-// Paints a plot: the static layer (cached on screen, drawn directly for
-// export) and, over it, each channel's reduced trace clipped to the data
-// area. The reductions and the vertex buffer live here so that a paint
-// allocates nothing once the plot has settled.
+// Paints a plot. The parts that do not move with the trace (face, title, data
+// area with its grid and frame, tick marks, labels, axis titles, legend) are
+// drawn once into a pixmap and blitted on every paint until the ranges, the
+// size or the look change; files and printers get them drawn straight onto
+// their painter, as shapes and text that stay sharp when scaled. Over them,
+// each channel's reduced trace, clipped to the data area, and the data
+// cursor when there is one. The reductions and buffers live here so that a
+// paint allocates nothing once the plot has settled.
 
 #include "xy_plot_column_reduction.h"
 #include "xy_plot_layout.h"
-#include "xy_plot_mapping.h"
-#include "xy_plot_static_layer.h"
-#include "xy_plot_trace_spans.h"
 
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QPolygonF>
+#include <QStaticText>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
 
 class QPainter;
-class XYPlotScene;
+class XYPlotModel;
+
+struct XYPlotPalette {
+    static inline const QColor background{0, 0, 0}; // the panel's black face
+    static inline const QColor dataArea{0, 0, 0};
+    static inline const QColor grid{0, 128, 0};
+    static inline const QColor frame{110, 115, 120};
+    static inline const QColor text{255, 255, 255};
+    static inline const QColor cursor{255, 255, 160};
+};
 
 class XYPlotRenderer {
 public:
-    explicit XYPlotRenderer(const XYPlotScene& scene) : scene_(scene) {}
+    explicit XYPlotRenderer(const XYPlotModel& model) : model_(model) {}
 
-    // On screen: the static layer comes from the cache, 1-pixel cosmetic trace.
+    // On screen: the static layer comes from the cache, 1-pixel trace.
     void paint(QPainter& painter, QSize size, qreal pixelRatio);
-    // For files and printers: everything drawn as shapes and text, so it
-    // stays sharp when scaled.
+    // For files and printers: everything drawn as shapes and text.
     void paintForExport(QPainter& painter, QSize size);
+    // The data cursor: a crosshair through the point and a label of its
+    // coordinates, inside the data area of the last paint.
+    void paintCursor(QPainter& painter, const QPointF& point) const;
+    static QString cursorLabel(const QPointF& point);
+    // The side of a point marker, in pixels.
+    static constexpr double kMarkerSize = 5.0;
 
     // The layout of the last paint and the shown ranges on it.
     const XYPlotLayout& layout() const { return layout_; }
@@ -43,18 +64,46 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    Key currentKey(QSize size, qreal pixelRatio) const;
-    void paintTraces(QPainter& painter, bool cosmetic);
-    void paintSpans(QPainter& painter, const XYPlotColumnReduction& reduction,
-                    const XYPlotMapping& map, const QColor& colour);
-    void paintPolyline(QPainter& painter, const XYPlotColumnReduction& reduction,
-                       const XYPlotMapping& map, const QColor& colour);
+public:
+    // Laid-out texts kept from one static-layer rebuild to the next. The time
+    // plot's X range grows every tick, so its axes are redrawn ten times a
+    // second, but the labels read the same ("10000", "20000", ...) most of
+    // the time: shaping them once and drawing the prepared glyphs makes the
+    // rebuild several times cheaper.
+    class TextCache {
+    public:
+        // Like QPainter::drawText(box, flags, text) with the painter's font,
+        // for the horizontal and vertical alignment flags.
+        void draw(QPainter& painter, const QRect& box, int flags, const QString& text);
 
-    const XYPlotScene& scene_;
+    private:
+        struct FontTexts {
+            QFont font;
+            QHash<QString, QStaticText> texts;
+        };
+        QStaticText& prepared(const QFont& font, const QString& text);
+        std::vector<FontTexts> fonts_;
+    };
+
+private:
+
+    Key currentKey(QSize size, qreal pixelRatio) const;
+    // Texts come from `cache` when given (on screen), are laid out afresh
+    // otherwise (files, printers).
+    static void drawStatic(QPainter& painter, const XYPlotModel& model, const XYPlotLayout& layout,
+                           QSize size, TextCache* cache);
+    void paintTraces(QPainter& painter, bool onScreen);
+    void paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
+                      const XYPlotMapping& map, const QColor& colour);
+
+    const XYPlotModel& model_;
     Key key_;
     XYPlotLayout layout_;
-    XYPlotStaticLayer staticLayer_;
+    QPixmap staticLayer_;
+    TextCache texts_;
     std::vector<XYPlotColumnReduction> reductions_;
     QPolygonF vertices_;
-    XYPlotTraceSpans spans_;
+    QVector<QLine> spans_;
+    QVector<QLineF> joins_;
+    QVector<QRectF> markers_;
 };

@@ -3,7 +3,9 @@
 // The plot's own toolbar: resume, pause, axes mode, zoom in, zoom out, zoom
 // box, cursor, edit, copy, save and print. It only offers the actions; the
 // plot connects them. The three mouse modes exclude one another and can all
-// be off; pause stays pressed while the display is frozen.
+// be off; pause stays pressed while the display is frozen. Each button takes
+// the keyboard focus by Tab (shown by a yellow frame), is pressed by Space or
+// Enter, and is named for screen readers by its French tooltip.
 
 #include <QToolBar>
 
@@ -27,6 +29,9 @@ public:
     QAction* copy() const { return copy_; }
     QAction* save() const { return save_; }
     QAction* print() const { return print_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* resume_;

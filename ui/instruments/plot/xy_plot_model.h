@@ -1,0 +1,270 @@
+#pragma once
+
+// What an XY plot shows, apart from how it is drawn: its axes (ranges and
+// how they follow the data), its channels (the points), the title, the fonts
+// and the frozen copy of the points the display keeps while paused.
+
+#include <cofdm/controls.h>
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+// One axis of an XY plot: its title, its span and the range it shows.
+//
+// The axis follows the data (tracking) until the operator zooms, pans or edits
+// the range; from then on it shows that manual range while it keeps tracking
+// the data in the background, so resuming lands where tracking would be.
+//
+// Tracking rules, applied to every finite value the channel receives:
+// - The axis starts at [0, span].
+// - The very first value of an X axis moves the range only when it lies
+//   outside it: the minimum becomes that value and the width is kept, the
+//   same slide as below. The very first value of a Y axis is ignored.
+// - Every later value v: above the maximum, the maximum becomes v; below the
+//   minimum, the whole range slides down so the minimum is v and the current
+//   width is kept. Ranges therefore never get narrower.
+// - Clearing the points leaves the range and the "first value seen" state alone.
+// NaN and infinities are not tracked: they would make the range unusable.
+
+class XYPlotAxis {
+public:
+    enum class Kind { X, Y };
+
+    explicit XYPlotAxis(Kind kind, double span = 100.0);
+
+    Kind kind() const { return kind_; }
+
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title);
+    bool isTitleVisible() const { return titleVisible_; }
+    void setTitleVisible(bool visible);
+
+    // The width the axis starts with. Setting it before any data resets the
+    // range to [min, min + span]; once data arrived only later slides use the
+    // current width, so a new span then only widens the range.
+    double span() const { return span_; }
+    void setSpan(double span);
+
+    // The range shown.
+    double min() const { return tracking_ ? (logarithmic_ ? logMin() : trackedMin_) : viewMin_; }
+    double max() const { return tracking_ ? (logarithmic_ ? logMax() : trackedMax_) : viewMax_; }
+
+    // Logarithmic scale: while tracking, the range covers the whole decades
+    // around the positive values seen (from span / 1000 to span before any);
+    // zero and negative values are neither tracked nor drawn. Switching the
+    // scale resumes tracking.
+    bool isLogarithmic() const { return logarithmic_; }
+    void setLogarithmic(bool logarithmic);
+
+    // Shows [min, max] and stops following the data. Refused (false) unless
+    // accepts(min, max).
+    bool setRange(double min, double max);
+    // Both ends finite, min < max with a usable width, and min > 0 on a
+    // logarithmic scale.
+    bool accepts(double min, double max) const {
+        return isUsableRange(min, max) && (!logarithmic_ || min > 0.0);
+    }
+    bool isTracking() const { return tracking_; }
+    void resumeTracking();
+
+    // The range tracking has reached, shown or not.
+    double trackedMin() const { return trackedMin_; }
+    double trackedMax() const { return trackedMax_; }
+
+    // Called for every value the channel receives; cheap and inline because a
+    // tick feeds it some 15,000 values.
+    void track(double v) {
+        if (!std::isfinite(v)) return;
+        if (v > 0.0) {
+            if (v < lowestPositive_) lowestPositive_ = v;
+            if (v > highestPositive_) highestPositive_ = v;
+        }
+        if (!seenValue_) {
+            seenValue_ = true;
+            if (kind_ == Kind::X && (v < trackedMin_ || v > trackedMax_)) slideTo(v);
+            return;
+        }
+        if (v > trackedMax_) trackedMax_ = v;
+        if (v < trackedMin_) slideTo(v);
+    }
+    bool hasSeenValue() const { return seenValue_; }
+
+    // Called after every change that alters the look (not after track(): the
+    // channel that delivered the value already asks for a repaint).
+    void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+    static bool isUsableRange(double min, double max);
+
+private:
+    double logMin() const;
+    double logMax() const;
+    void slideTo(double v) {
+        const double width = trackedMax_ - trackedMin_;
+        trackedMin_ = v;
+        trackedMax_ = v + width;
+    }
+    void notify() const {
+        if (changed_) changed_();
+    }
+
+    Kind kind_;
+    QString title_;
+    bool titleVisible_ = true;
+    double span_;
+    double trackedMin_ = 0.0;
+    double trackedMax_;
+    double viewMin_ = 0.0;
+    double viewMax_;
+    bool tracking_ = true;
+    bool seenValue_ = false;
+    bool logarithmic_ = false;
+    double lowestPositive_ = HUGE_VAL;
+    double highestPositive_ = 0.0;
+    std::function<void()> changed_;
+};
+
+// One trace of an XY plot: the points in the order they were appended, the
+// name the legend shows and the colour of the line.
+//
+// Points come one at a time (addXY) or a whole segment or curve at once
+// (appendPoints, setPoints); a batch gives the same points and the same axis
+// ranges as its points through addXY one by one, but the plot hears of it
+// once. Appending only stores the points and tells the plot, which tracks its
+// axes and asks for one coalesced repaint. Reducing the points to what the
+// pixels can show happens later, once per paint.
+
+class XYPlotChannel : public cofdm::IPlotChannel {
+public:
+    // Told about every change; the plot implements it.
+    class Observer {
+    public:
+        virtual void channelPointAdded(double x, double y) = 0;
+        virtual void channelPointsAppended(std::span<const QPointF> points) = 0;
+        virtual void channelCleared() = 0;
+        virtual void channelAppearanceChanged() = 0; // name or colour
+
+    protected:
+        ~Observer() = default;
+    };
+
+    explicit XYPlotChannel(const QString& name = {}, QColor colour = Qt::red)
+        : name_(name), colour_(colour) {}
+
+    void addXY(double x, double y) {
+        if (!points_.empty() && !(x >= points_.back().x())) sortedByX_ = false;
+        points_.emplace_back(x, y);
+        if (observer_) observer_->channelPointAdded(x, y);
+    }
+    // Appends a segment.
+    void appendPoints(std::span<const QPointF> points);
+    // Replaces every point with a curve: a clear and an append in one.
+    void setPoints(std::span<const QPointF> points);
+    void clear();
+    int count() const { return int(points_.size()); }
+
+    // AddXY and Clear as the simulation core calls them.
+    void AddXY(double x, double y) override { addXY(x, y); }
+    void Clear() override { clear(); }
+
+    const std::vector<QPointF>& points() const { return points_; }
+    // True while every X so far was at least the one before it (lets the
+    // cursor search by bisection).
+    bool isSortedByX() const { return sortedByX_; }
+    // Changes on every clear, so a cached reduction knows to start over.
+    std::uint64_t generation() const { return generation_; }
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name);
+    QColor colour() const { return colour_; }
+    void setColour(QColor colour);
+    // Each point drawn as a small square, so that a sparse measured curve
+    // shows where it was measured; the line joining them can be left out.
+    bool markersVisible() const { return markersVisible_; }
+    void setMarkersVisible(bool visible);
+    bool lineVisible() const { return lineVisible_; }
+    void setLineVisible(bool visible);
+
+    void setObserver(Observer* observer) { observer_ = observer; }
+
+private:
+    std::vector<QPointF> points_;
+    bool sortedByX_ = true;
+    std::uint64_t generation_ = 0;
+    QString name_;
+    QColor colour_;
+    bool markersVisible_ = false;
+    bool lineVisible_ = true;
+    Observer* observer_ = nullptr;
+};
+
+// The plot's content: title, fonts, the two axes and the channels, and the
+// frozen copy of the points the display keeps while it is paused.
+
+struct XYPlotFonts {
+    QFont title;
+    QFont axisTitle;
+    QFont label;
+
+    XYPlotFonts();
+};
+
+class XYPlotModel {
+public:
+    XYPlotModel();
+
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title);
+
+    const XYPlotFonts& fonts() const { return fonts_; }
+    void setFonts(const XYPlotFonts& fonts);
+
+    XYPlotAxis& xAxis() { return xAxis_; }
+    XYPlotAxis& yAxis() { return yAxis_; }
+    const XYPlotAxis& xAxis() const { return xAxis_; }
+    const XYPlotAxis& yAxis() const { return yAxis_; }
+
+    int channelCount() const { return int(channels_.size()); }
+    XYPlotChannel& channel(int index) { return *channels_.at(std::size_t(index)); }
+    const XYPlotChannel& channel(int index) const { return *channels_.at(std::size_t(index)); }
+    XYPlotChannel& addChannel(const QString& name, QColor colour);
+
+    // The points on display: the live ones, or the copy taken by freeze().
+    const std::vector<QPointF>& shownPoints(int channel) const;
+    bool shownSortedByX(int channel) const;
+    // Changes whenever the shown point set is replaced rather than extended.
+    std::uint64_t shownKey(int channel) const;
+
+    void freeze();
+    void unfreeze();
+    bool isFrozen() const { return frozen_; }
+
+    // Bumped by every change of the look other than the ranges (titles,
+    // fonts, names); the cached static layer compares it.
+    std::uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+private:
+    struct Frozen {
+        std::vector<QPointF> points;
+        bool sortedByX = true;
+    };
+
+    QString title_;
+    XYPlotFonts fonts_;
+    XYPlotAxis xAxis_{XYPlotAxis::Kind::X, 100.0};
+    XYPlotAxis yAxis_{XYPlotAxis::Kind::Y, 1.0};
+    std::vector<std::unique_ptr<XYPlotChannel>> channels_;
+    std::vector<Frozen> frozenCopies_;
+    bool frozen_ = false;
+    std::uint64_t epoch_ = 0;
+    std::uint64_t revision_ = 0;
+};
