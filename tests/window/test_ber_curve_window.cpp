@@ -79,7 +79,12 @@ private slots:
         QCOMPARE(plot->channel(0).name(), QStringLiteral("mesure"));
         const auto& theory = plot->channel(1).points();
         QCOMPARE(int(theory.size()), 201);  // 0 to 20 dB every 0.1 dB
-        QCOMPARE(theory.front().y(), std::log10(cofdm::theoreticalBitErrorRate(0.0)));
+        QCOMPARE(theory.front().y(), cofdm::theoreticalBitErrorRate(0.0));
+        QVERIFY(plot->isLogarithmicY());
+        QVERIFY(plot->channel(0).markersVisible());
+        // Whole decades from below the lowest rate up to 1.
+        QCOMPARE(plot->yAxis().max(), 1.0);
+        QVERIFY(plot->yAxis().min() < cofdm::theoreticalBitErrorRate(20.0));
         QCOMPARE(theory.back().x(), 20.0);
         find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(10);
         QCOMPARE(int(plot->channel(1).points().size()), 101);
