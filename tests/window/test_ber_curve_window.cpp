@@ -39,8 +39,8 @@ void setShortSweep(BerCurveWindow& window) {
 
 // A sweep of hours, for the stop button.
 void setEndlessSweep(BerCurveWindow& window) {
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(38);
     find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(40);
+    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(38);
     find<QDoubleSpinBox>(window, QStringLiteral("Erreurs par point"))->setValue(1e7);
     find<QDoubleSpinBox>(window, QStringLiteral("Bits maximum par point"))->setValue(1e12);
 }
@@ -88,6 +88,23 @@ private slots:
         QCOMPARE(theory.back().x(), 20.0);
         find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(10);
         QCOMPARE(int(plot->channel(1).points().size()), 101);
+    }
+
+    // Each end of the range bounds the other: minimum above maximum cannot be typed.
+    void rangeCannotTurnOver() {
+        BerCurveWindow window;
+        auto* low = find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"));
+        auto* high = find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"));
+        high->setValue(8);
+        low->setValue(12);
+        QCOMPARE(low->value(), 8.0);
+        low->setValue(5);
+        high->setValue(3);
+        QCOMPARE(high->value(), 5.0);
+        high->setValue(30);
+        low->setValue(25);
+        QCOMPARE(low->value(), 25.0);
+        QCOMPARE(window.sweepSettings().snrMaxDb, 30.0);
     }
 
     void shortSweepCompletesAndSavesTheCsv() {

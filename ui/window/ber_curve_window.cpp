@@ -65,6 +65,11 @@ BerCurveWindow::BerCurveWindow(QWidget* parent)
         progress_->setValue(static_cast<int>(std::lround(fraction * kProgressSteps)));
     });
     connect(runner_, &BerSweepRunner::finished, this, &BerCurveWindow::finished);
+    // The range cannot turn over: each end bounds the other.
+    connect(snrMin_, &QDoubleSpinBox::valueChanged, snrMax_, &QDoubleSpinBox::setMinimum);
+    connect(snrMax_, &QDoubleSpinBox::valueChanged, snrMin_, &QDoubleSpinBox::setMaximum);
+    snrMax_->setMinimum(snrMin_->value());
+    snrMin_->setMaximum(snrMax_->value());
     for (QDoubleSpinBox* box : {snrMin_, snrMax_, snrStep_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BerCurveWindow::showTheory);
     showTheory();
@@ -181,7 +186,6 @@ bool BerCurveWindow::isRunning() const { return runner_->isRunning(); }
 
 void BerCurveWindow::start() {
     const cofdm::BerSweepSettings settings = sweepSettings();
-    if (settings.snrMinDb > settings.snrMaxDb) return;
     if (!runner_->start(settings)) return;
     snrOfPoint_ = cofdm::sweepSnrPoints(settings.snrMinDb, settings.snrMaxDb, settings.snrStepDb);
     results_.assign(snrOfPoint_.size(), std::nullopt);
