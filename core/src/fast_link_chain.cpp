@@ -176,6 +176,9 @@ FastLinkChain::FastLinkChain(const LinkOperator& link, double snrDb, bool noiseO
     for (int k = 0; k < kN; ++k) noiseSigma_[k] = std::sqrt(axisVariance) * link.noiseScale[k];
 }
 
+// Built for each x86-64 level, the widest its vector unit allows; the
+// arithmetic is the same (no fused multiply-add), so are the counts.
+__attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
 ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std::int64_t errorLimit) const {
     ChainCounts counts;
     if (maxSymbols <= 0) return counts;
