@@ -33,5 +33,22 @@ void BM_BerSweep(benchmark::State& st) {
 }
 BENCHMARK(BM_BerSweep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// How the sweep scales with its workers: one point at 10 dB run to 1e8 bits
+// (763 blocks), on 1 and 2 workers; items_per_second = carrier-symbols / s.
+void BM_SweepWorkers(benchmark::State& st) {
+    BerSweepSettings settings;
+    settings.snrMinDb = settings.snrMaxDb = 10.0;
+    settings.errorsPerPoint = INT64_MAX;
+    settings.maxBitsPerPoint = 100'000'000;
+    settings.threads = static_cast<int>(st.range(0));
+    const BerSweep sweep{settings};
+    for (auto _ : st) {
+        const auto points = sweep.run();
+        benchmark::DoNotOptimize(points.data());
+    }
+    st.SetItemsProcessed(st.iterations() * settings.maxBitsPerPoint / 4);
+}
+BENCHMARK(BM_SweepWorkers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 } // namespace cofdm::bench

@@ -71,11 +71,14 @@ public:
 private:
     bool stopped() const { return stop_ != nullptr && stop_->load(); }
 
-    // The first point with a block to hand out, at most 2 x workers blocks
-    // ahead of its merged ones so that no point runs far past its end.
+    // The first point with a block to hand out. A point may run ahead of its
+    // merged blocks by 2 x workers, plus a quarter of what it merged: enough
+    // that a worker the system holds back does not stall the others on a
+    // long point, little enough that a point ending early wastes little.
     PointWork* nextTask() {
         for (PointWork& p : points_) {
-            if (!p.done && p.nextBlock < p.blockCount && p.nextBlock - p.merged < 2 * workers_) return &p;
+            const std::int64_t ahead = 2 * workers_ + p.merged / 4;
+            if (!p.done && p.nextBlock < p.blockCount && p.nextBlock - p.merged < ahead) return &p;
         }
         return nullptr;
     }

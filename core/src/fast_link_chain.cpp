@@ -31,6 +31,10 @@ inline int levelIndex(double value) {
            static_cast<int>(value >= 0.65);
 }
 
+inline double levelNumber(double value) {
+    return (value >= -0.65 ? 1.0 : 0.0) + (value >= 0.0 ? 1.0 : 0.0) + (value >= 0.65 ? 1.0 : 0.0);
+}
+
 QamTables buildTables() {
     QamTables t;
     std::array<int, 16> patternOfLevels{};
@@ -64,7 +68,7 @@ struct Batch {
     alignas(64) std::uint64_t words[kBatch];
     alignas(64) double noiseRe[kBatch][kN];
     alignas(64) double noiseIm[kBatch][kN];
-    alignas(64) std::uint8_t decided[kBatch][kN];  // 4 * levelRe + levelIm
+    alignas(64) double decided[kBatch][kN];  // 4 * levelRe + levelIm, kept in doubles so the pass vectorises
 
     void setPoint(const QamTables& t, int row, int k, std::uint8_t value) {
         xRe[row][k] = t.re[value];
@@ -172,6 +176,9 @@ FastLinkChain::FastLinkChain(const LinkOperator& link, double snrDb, bool noiseO
     for (int k = 0; k < kN; ++k) noiseSigma_[k] = std::sqrt(axisVariance) * link.noiseScale[k];
 }
 
+// Built for each x86-64 level, the widest its vector unit allows; the
+// arithmetic is the same (no fused multiply-add), so are the counts.
+__attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
 ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std::int64_t errorLimit) const {
     ChainCounts counts;
     if (maxSymbols <= 0) return counts;
@@ -190,14 +197,14 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
         // Decisions in one pass the compiler vectorises, then the counts.
         for (int s = 0; s < n; ++s) {
             for (int k = 0; k < kN; ++k) {
-                b.decided[s][k] = static_cast<std::uint8_t>(4 * levelIndex(b.yRe[s][k]) + levelIndex(b.yIm[s][k]));
+                b.decided[s][k] = 4.0 * levelNumber(b.yRe[s][k]) + levelNumber(b.yIm[s][k]);
             }
         }
         for (int s = 0; s < n; ++s) {
             int bitErrors = 0;
             int symbolErrors = 0;
             for (int k = 0; k < kN; ++k) {
-                const int e = t.errorBits[b.pattern[s][k]][b.decided[s][k]];
+                const int e = t.errorBits[b.pattern[s][k]][static_cast<int>(b.decided[s][k])];
                 bitErrors += e;
                 symbolErrors += static_cast<int>(e != 0);
             }

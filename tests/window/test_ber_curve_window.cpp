@@ -39,8 +39,8 @@ void setShortSweep(BerCurveWindow& window) {
 
 // A sweep of hours, for the stop button.
 void setEndlessSweep(BerCurveWindow& window) {
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(38);
     find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(40);
+    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(38);
     find<QDoubleSpinBox>(window, QStringLiteral("Erreurs par point"))->setValue(1e7);
     find<QDoubleSpinBox>(window, QStringLiteral("Bits maximum par point"))->setValue(1e12);
 }
@@ -79,10 +79,32 @@ private slots:
         QCOMPARE(plot->channel(0).name(), QStringLiteral("mesure"));
         const auto& theory = plot->channel(1).points();
         QCOMPARE(int(theory.size()), 201);  // 0 to 20 dB every 0.1 dB
-        QCOMPARE(theory.front().y(), std::log10(cofdm::theoreticalBitErrorRate(0.0)));
+        QCOMPARE(theory.front().y(), cofdm::theoreticalBitErrorRate(0.0));
+        QVERIFY(plot->isLogarithmicY());
+        QVERIFY(plot->channel(0).markersVisible());
+        // Whole decades from below the lowest rate up to 1.
+        QCOMPARE(plot->yAxis().max(), 1.0);
+        QVERIFY(plot->yAxis().min() < cofdm::theoreticalBitErrorRate(20.0));
         QCOMPARE(theory.back().x(), 20.0);
         find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(10);
         QCOMPARE(int(plot->channel(1).points().size()), 101);
+    }
+
+    // Each end of the range bounds the other: minimum above maximum cannot be typed.
+    void rangeCannotTurnOver() {
+        BerCurveWindow window;
+        auto* low = find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"));
+        auto* high = find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"));
+        high->setValue(8);
+        low->setValue(12);
+        QCOMPARE(low->value(), 8.0);
+        low->setValue(5);
+        high->setValue(3);
+        QCOMPARE(high->value(), 5.0);
+        high->setValue(30);
+        low->setValue(25);
+        QCOMPARE(low->value(), 25.0);
+        QCOMPARE(window.sweepSettings().snrMaxDb, 30.0);
     }
 
     void shortSweepCompletesAndSavesTheCsv() {

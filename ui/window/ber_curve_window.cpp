@@ -11,7 +11,9 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ber_sweep_runner.h"
 #include "cofdm/ber_csv.h"
@@ -26,7 +28,7 @@ constexpr int kTheory = 1;
 constexpr int kProgressSteps = 1000;
 // The exact curve is drawn every tenth of a dB.
 constexpr double kTheoryStepDb = 0.1;
-// The plot shows log10 of the rate; nothing is drawn below this.
+// The exact curve stops below this rate.
 constexpr double kLowestRate = 1e-12;
 
 QDoubleSpinBox* spinBox(const QString& name, double low, double high, double value, int decimals,
@@ -51,8 +53,6 @@ QPushButton* button(const QString& name, QWidget* parent) {
     return b;
 }
 
-double plotted(double rate) { return std::log10(rate); }
-
 } // namespace
 
 BerCurveWindow::BerCurveWindow(QWidget* parent)
@@ -65,6 +65,11 @@ BerCurveWindow::BerCurveWindow(QWidget* parent)
         progress_->setValue(static_cast<int>(std::lround(fraction * kProgressSteps)));
     });
     connect(runner_, &BerSweepRunner::finished, this, &BerCurveWindow::finished);
+    // The range cannot turn over: each end bounds the other.
+    connect(snrMin_, &QDoubleSpinBox::valueChanged, snrMax_, &QDoubleSpinBox::setMinimum);
+    connect(snrMax_, &QDoubleSpinBox::valueChanged, snrMin_, &QDoubleSpinBox::setMaximum);
+    snrMax_->setMinimum(snrMin_->value());
+    snrMin_->setMaximum(snrMax_->value());
     for (QDoubleSpinBox* box : {snrMin_, snrMax_, snrStep_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &BerCurveWindow::showTheory);
     showTheory();
@@ -120,10 +125,12 @@ void BerCurveWindow::buildLayout() {
     plot_->setObjectName(QStringLiteral("Taux d'erreur binaire"));
     plot_->setAccessibleName(QStringLiteral("Taux d'erreur binaire"));
     plot_->setTitle(QStringLiteral("Taux d'erreur binaire"));
+    plot_->setLogarithmicY(true);
     plot_->setChannelName(kMeasured, QStringLiteral("mesure"));
+    plot_->channel(kMeasured).setMarkersVisible(true);
     plot_->addChannel(QStringLiteral("théorie"), QColor(255, 215, 0));
     plot_->xAxis().setTitle(QStringLiteral("SNR (dB)"));
-    plot_->yAxis().setTitle(QStringLiteral("log10 TEB"));
+    plot_->yAxis().setTitle(QStringLiteral("TEB"));
     plot_->setMinimumSize(560, 360);
 
     auto* layout = new QHBoxLayout(this);
@@ -179,7 +186,6 @@ bool BerCurveWindow::isRunning() const { return runner_->isRunning(); }
 
 void BerCurveWindow::start() {
     const cofdm::BerSweepSettings settings = sweepSettings();
-    if (settings.snrMinDb > settings.snrMaxDb) return;
     if (!runner_->start(settings)) return;
     snrOfPoint_ = cofdm::sweepSnrPoints(settings.snrMinDb, settings.snrMaxDb, settings.snrStepDb);
     results_.assign(snrOfPoint_.size(), std::nullopt);
@@ -216,33 +222,35 @@ void BerCurveWindow::setRunning(bool running) {
     for (QDoubleSpinBox* box : {snrMin_, snrMax_, snrStep_, errors_, maxBits_}) box->setEnabled(!running);
 }
 
-// Completed points in SNR order; a point without errors has no place on a
-// logarithmic scale and is left out of the drawing (not of the CSV).
+// Completed points in SNR order, joined and marked; a point without errors
+// has no place on the logarithmic scale, which leaves it out of the drawing
+// (not out of the CSV).
 void BerCurveWindow::showMeasured() {
-    XYPlotChannel& channel = plot_->channel(kMeasured);
-    channel.Clear();
+    std::vector<QPointF> measured;
     for (const auto& point : results_) {
-        if (point && point->ber >= kLowestRate) channel.AddXY(point->snrDb, plotted(point->ber));
+        if (point) measured.emplace_back(point->snrDb, point->ber);
     }
+    plot_->channel(kMeasured).setPoints(measured);
 }
 
 void BerCurveWindow::showTheory() {
-    XYPlotChannel& channel = plot_->channel(kTheory);
-    channel.Clear();
     const double low = snrMin_->value();
     const double high = std::max(low, snrMax_->value());
     const int steps = static_cast<int>(std::ceil((high - low) / kTheoryStepDb));
-    double lowestShown = 0.0;
+    std::vector<QPointF> theory;
+    double lowestShown = 1.0;
     for (int i = 0; i <= steps; ++i) {
         const double snr = std::min(high, low + i * kTheoryStepDb);
         const double rate = cofdm::theoreticalBitErrorRate(snr);
         if (rate < kLowestRate) break;
-        channel.AddXY(snr, plotted(rate));
-        lowestShown = std::min(lowestShown, plotted(rate));
+        theory.emplace_back(snr, rate);
+        lowestShown = std::min(lowestShown, rate);
     }
-    // Whole decades, from the lowest rate of the curve up to 1.
+    plot_->channel(kTheory).setPoints(theory);
+    // The range of the boxes, and whole decades from the curve's lowest rate
+    // up to 1: the measured points fall inside as they come.
     plot_->xAxis().setRange(low, high > low ? high : low + 1.0);
-    plot_->yAxis().setRange(std::floor(lowestShown) - 1.0, 0.0);
+    plot_->yAxis().setRange(std::pow(10.0, std::floor(std::log10(lowestShown)) - 1.0), 1.0);
 }
 
 bool BerCurveWindow::saveCsv(const QString& path) const {
