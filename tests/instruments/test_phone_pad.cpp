@@ -38,6 +38,26 @@ void click(PhonePad& pad, int keyCode) {
     QTest::mouseClick(&pad, Qt::LeftButton, {}, pad.buttonRect(keyCode).center());
 }
 
+// The panel's keypad between two line edits in a shown window, for the
+// keyboard tests (each waits for the window to be active).
+struct KeypadInWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit;
+    PhonePad* pad = new PhonePad;
+    QLineEdit* after = new QLineEdit;
+
+    KeypadInWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        pad->setFixedSize(90, 121);
+        hideTheUnusedKeys(*pad);
+        layout->addWidget(before);
+        layout->addWidget(pad);
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+    }
+};
+
 } // namespace
 
 class TestPhonePad : public QObject {
@@ -196,19 +216,11 @@ private slots:
     }
     void keyboardWalksTheVisibleKeys() {
         QFETCH(int, clickKey);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit;
-        auto* pad = new PhonePad;
-        auto* after = new QLineEdit;
-        pad->setFixedSize(90, 121);
-        hideTheUnusedKeys(*pad);
-        layout->addWidget(before);
-        layout->addWidget(pad);
-        layout->addWidget(after);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeypadInWindow keypad;
+        QVERIFY(QTest::qWaitForWindowActive(&keypad.window));
+        QLineEdit* before = keypad.before;
+        PhonePad* pad = keypad.pad;
+        QLineEdit* after = keypad.after;
         before->setFocus();
         QSignalSpy clicks(pad, &PhonePad::keyClick);
 
@@ -248,16 +260,10 @@ private slots:
     }
 
     void aClickDoesNotTakeTheFocus() {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit;
-        auto* pad = new PhonePad;
-        pad->setFixedSize(90, 121);
-        layout->addWidget(before);
-        layout->addWidget(pad);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeypadInWindow keypad;
+        QVERIFY(QTest::qWaitForWindowActive(&keypad.window));
+        QLineEdit* before = keypad.before;
+        PhonePad* pad = keypad.pad;
         before->setFocus();
         QSignalSpy clicks(pad, &PhonePad::keyClick);
         click(*pad, 5);
@@ -266,16 +272,10 @@ private slots:
     }
 
     void theFocusedKeyShowsAFrame() {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit;
-        auto* pad = new PhonePad;
-        pad->setFixedSize(90, 121);
-        layout->addWidget(before);
-        layout->addWidget(pad);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeypadInWindow keypad;
+        QVERIFY(QTest::qWaitForWindowActive(&keypad.window));
+        QLineEdit* before = keypad.before;
+        PhonePad* pad = keypad.pad;
         before->setFocus();
         const QImage unfocused = pad->grab().toImage();
         QTest::keyClick(before, Qt::Key_Tab);
@@ -326,17 +326,10 @@ private slots:
     }
 
     void theFocusedKeyIsTheFocusedItem() {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit;
-        auto* pad = new PhonePad;
-        pad->setFixedSize(90, 121);
-        hideTheUnusedKeys(*pad);
-        layout->addWidget(before);
-        layout->addWidget(pad);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeypadInWindow keypad;
+        QVERIFY(QTest::qWaitForWindowActive(&keypad.window));
+        QLineEdit* before = keypad.before;
+        PhonePad* pad = keypad.pad;
         before->setFocus();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pad);
         for (int i = 0; i < face->childCount(); ++i)
