@@ -16,21 +16,6 @@
 
 using namespace window_access;
 
-namespace {
-
-template <class T> T* byName(const QWidget* window, const QString& name) {
-    for (T* widget : window->findChildren<T*>()) {
-        if (widget->accessibleName() == name) return widget;
-    }
-    for (T* widget : window->findChildren<T*>()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestBerCurveOpening : public QObject {
     Q_OBJECT
 

@@ -41,17 +41,6 @@ ReceiverWindow* openStill(TForm2& form) {
     return form.receiverWindow();
 }
 
-template <class T> T* byName(const QWidget* window, const QString& name) {
-    for (T* widget : window->findChildren<T*>()) {
-        if (widget->accessibleName() == name) return widget;
-    }
-    for (T* widget : window->findChildren<T*>()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
 int counter(const ReceiverWindow* window, const char* name) {
     return static_cast<int>(
         byName<SevenSegmentDisplay>(window, QString::fromUtf8(name))->accessibleValue());

@@ -2,6 +2,7 @@
 
 // Short ways into the window's controls for the tests, by carrier number.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QString>
 #include <QTimer>
@@ -36,6 +37,19 @@ inline QComboBox* selector(const TForm2& form, int carrier) {
 }
 inline QTimer* tickTimer(const TForm2& form) {
     return form.control<QTimer>(QStringLiteral("Timer1"));
+}
+
+// The control of `window` with this accessible name, or else the button with
+// this text; null when there is none.
+template <class T> T* byName(const QWidget* window, const QString& name) {
+    for (T* widget : window->findChildren<T*>()) {
+        if (widget->accessibleName() == name) return widget;
+    }
+    for (T* widget : window->findChildren<T*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text() == name)
+            return widget;
+    }
+    return nullptr;
 }
 
 } // namespace window_access
