@@ -19,6 +19,7 @@
 #include "cofdm/ber_csv.h"
 #include "cofdm/error_theory.h"
 #include "panel_font.h"
+#include "panel_locale.h"
 #include "xy_plot.h"
 
 namespace {
@@ -59,6 +60,7 @@ BerCurveWindow::BerCurveWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), runner_(new BerSweepRunner(this)) {
     setWindowTitle(QStringLiteral("Courbe TEB"));
     setFont(panelFont());
+    setLocale(panelLocale());
     buildLayout();
     connect(runner_, &BerSweepRunner::pointDone, this, &BerCurveWindow::pointDone);
     connect(runner_, &BerSweepRunner::progressChanged, this, [this](double fraction) {
@@ -166,12 +168,12 @@ void BerCurveWindow::showChannel() {
     const bool prefix = link_.guardFill == cofdm::GuardFill::CyclicPrefix;
     channelLabel_->setText(QStringLiteral("Écho %1 µs, gain %2 ; garde : %3 ; égalisation %4 ; graine %5 ; Ts %6 µs, Tg %7 µs")
                                .arg(link_.echoDelayUs)
-                               .arg(link_.echoGain, 0, 'f', 2)
+                               .arg(locale().toString(link_.echoGain, 'f', 2))
                                .arg(prefix ? QStringLiteral("préfixe cyclique") : QStringLiteral("zéros"))
                                .arg(link_.equalisation ? QStringLiteral("oui") : QStringLiteral("non"))
                                .arg(link_.seed)
-                               .arg(tsUs_, 0, 'f', 1)
-                               .arg(tgUs_, 0, 'f', 1));
+                               .arg(locale().toString(tsUs_, 'f', 1))
+                               .arg(locale().toString(tgUs_, 'f', 1)));
 }
 
 std::vector<cofdm::BerPoint> BerCurveWindow::points() const {

@@ -29,7 +29,7 @@ void ChannelResponseView::setMagnitudes(
 }
 
 QString ChannelResponseView::accessibleText() const {
-    return QStringLiteral("minimum %1 dB").arg(QLocale().toString(accessibleValue(), 'f', 1));
+    return QStringLiteral("minimum %1 dB").arg(locale().toString(accessibleValue(), 'f', 1));
 }
 
 double ChannelResponseView::accessibleValue() const {
@@ -37,7 +37,7 @@ double ChannelResponseView::accessibleValue() const {
 }
 
 QString ChannelResponseView::accessibleItemText(int index) const {
-    return QStringLiteral("%1 dB").arg(QLocale().toString(decibels_.at(index), 'f', 1));
+    return QStringLiteral("%1 dB").arg(locale().toString(decibels_.at(index), 'f', 1));
 }
 
 QRect ChannelResponseView::accessibleItemRect(int index) const {

@@ -13,6 +13,7 @@
 #include "channel_response_view.h"
 #include "constellation_view.h"
 #include "panel_font.h"
+#include "panel_locale.h"
 #include "radio_group.h"
 #include "received_signal_view.h"
 #include "receiver_builder.h"
@@ -37,6 +38,7 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FormCanal"));
     setWindowTitle(QStringLiteral("Canal et récepteur"));
     setFont(panelFont());
+    setLocale(panelLocale());
     setPalette(QPalette(kButtonFace));
     // Closing the panel ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -17,6 +17,7 @@
 #include "panel_builder.h"
 #include "panel_font.h"
 #include "panel_layout.h"
+#include "panel_locale.h"
 #include "phone_pad.h"
 #include "readout_numbers.h"
 #include "receiver_feed.h"
@@ -52,8 +53,7 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     setWindowTitle(kCaption);
     setFont(panelFont());
     setPalette(QPalette(kButtonFace));
-    // The panel speaks French: the knobs read "896,0 µs".
-    setLocale(QLocale(QLocale::French, QLocale::France));
+    setLocale(panelLocale());
 
     auto* client = new ScaledPanel(kClientSize, this);
     client->setObjectName(QStringLiteral("clientArea"));
