@@ -2,7 +2,8 @@
 // control by one factor with even margins, back to the exact design, and it
 // opens at its designed size or scaled down to fit the screen's free area.
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QStyle>
 #include <QScreen>
 #include <cmath>
 
@@ -80,6 +81,34 @@ private slots:
                      qPrintable(placement(name, actual)));
         }
         QCOMPARE(panel->font().pixelSize(), int(std::floor(13 * scale + 1e-9)));
+    }
+
+    void checkBoxesAndRadioButtonsScaleTheirIndicators_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("designed") << 1.0;
+        QTest::newRow("doubled") << 2.0;
+        QTest::newRow("halved") << 0.5;
+    }
+    void checkBoxesAndRadioButtonsScaleTheirIndicators() {
+        QFETCH(double, scale);
+        ReceiverWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        resizeAndSettle(window, kReceiverClientSize * scale);
+        const QStyle* style = QApplication::style();
+        const QWidget* box = window.control<QWidget>(QStringLiteral("CheckBoxBruit"));
+        const QWidget* radio = window.control<QWidget>(QStringLiteral("RadioGroupGardeItem0"));
+        for (auto [metric, widget] : {std::pair{QStyle::PM_IndicatorWidth, box},
+                                      std::pair{QStyle::PM_ExclusiveIndicatorHeight, radio}}) {
+            const int designed = style->pixelMetric(metric);
+            QVERIFY(designed > 0);
+            QCOMPARE(style->pixelMetric(metric, nullptr, widget), int(std::lround(designed * scale)));
+        }
+        // Both choices of the guard still show whole inside their group.
+        const QWidget* group = window.control<QWidget>(QStringLiteral("RadioGroupGarde"));
+        const QWidget* last = window.control<QWidget>(QStringLiteral("RadioGroupGardeItem1"));
+        QVERIFY(radio->geometry().bottom() < last->geometry().top());
+        QVERIFY(last->geometry().bottom() < group->height());
     }
 
     void backAtTheDesignedSizeEveryGeometryIsExact() {
