@@ -1,9 +1,14 @@
-"""A screen reader's view: the keypad's keys by name with their state, each
-knob's value with its unit, and the acquisition state from the switch."""
+"""A screen reader's view: the keypad's keys by name with their state, every
+plot toolbar button by its French name under its plot, each knob's value with
+its unit, and the acquisition state from the switch."""
 
 from panel_driver import Atspi, check, run, wait_for
 
 HIDDEN_KEYS = ("Touche 0", "Touche 9", "Touche étoile", "Touche dièse")
+PLOTS = ("Graphique Signal COFDM", "Graphique spectre")
+TOOLBAR_BUTTONS = ("Reprendre", "Pause", "Mode axes (glisser pour déplacer, molette pour zoomer)",
+                   "Zoom avant", "Zoom arrière", "Zoom rectangle", "Curseur", "Modifier…",
+                   "Copier l'image", "Enregistrer…", "Imprimer…")
 
 
 def scenario(panel):
@@ -20,6 +25,24 @@ def scenario(panel):
               f"key {k} role {key.get_role_name()}")
         check(states.contains(Atspi.StateType.CHECKED), f"key {k}: carrier on but not checked")
         check(panel.find(f"Touche {k}", root=pad).get_description() == str(k), f"key {k} caption")
+
+    # Every toolbar button of both plots, in its own plot, by its tooltip's name.
+    for plot_name in PLOTS:
+        plot = panel.find(plot_name)
+        _, _, plot_width, _ = panel.extents(plot_name)
+        for name in TOOLBAR_BUTTONS:
+            button = panel.find(name, root=plot)
+            check(button.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON,
+                                        Atspi.Role.CHECK_BOX),
+                  f"{plot_name} / {name}: role {button.get_role_name()}")
+            check(button.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+                  f"{plot_name} / {name} is not focusable")
+            check(button.get_description() == name, f"{plot_name} / {name}: tooltip "
+                  f"{button.get_description()!r}")
+            box = button.get_extents(Atspi.CoordType.SCREEN)
+            px, py, _, _ = panel.extents(plot_name)
+            check(px <= box.x and box.x + box.width <= px + plot_width and box.y >= py,
+                  f"{plot_name} / {name} lies outside its plot")
 
     # Knobs: the value with its unit, and the number.
     check(panel.text("Période symbole") == "896,0 µs", panel.text("Période symbole"))

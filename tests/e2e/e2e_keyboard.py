@@ -1,19 +1,83 @@
 """Keyboard only: stop the acquisition, turn both knobs, switch a carrier off
-and on with the keypad, and quit with Ctrl+Q. Nothing is clicked; AT-SPI only
-watches where the focus is and what the panel shows."""
+and on with the keypad, zoom the time plot and save it as PNG through the save
+dialog, and quit with Ctrl+Q. Nothing is clicked; AT-SPI only watches where
+the focus is and what the panel shows. The program runs in a folder of its
+own, where the saved picture lands."""
 
-from panel_driver import check, run, wait_for
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+from panel_driver import check, run, wait_for, xdotool  # noqa: E402
 
 MOST_TABS = 80  # from the first control round to the last, with room to spare
 
 
 def tab_to(panel, name):
     """Presses Tab until `name` has the focus, as a screen reader would follow it."""
+    tab_to_node(panel, panel.find(name), name)
+
+
+def tab_to_node(panel, node, name):
     for _ in range(MOST_TABS):
-        if panel.focused(name):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
             return
         panel.keys("Tab")
     raise AssertionError(f"Tab never reached {name!r}")
+
+
+def find_window(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def png_size(path):
+    """(width, height) from a PNG file's header, or None when it is no PNG."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def zoom_and_save(panel):
+    """Zooms the time plot in from its toolbar and saves it as PNG, by keys only."""
+    plot = panel.find("Graphique Signal COFDM")
+    resume = panel.find("Reprendre", plot)
+    check(not resume.get_state_set().contains(Atspi.StateType.SENSITIVE),
+          "'Reprendre' offered while the plot follows its data")
+    zoom_in = panel.find("Zoom avant", plot)
+    tab_to_node(panel, zoom_in, "Zoom avant")
+    panel.keys("space")
+    # Zoomed in, the plot no longer follows the data: "Reprendre" is offered.
+    wait_for(lambda: resume.get_state_set().contains(Atspi.StateType.SENSITIVE),
+             "the plot zoomed in")
+
+    tab_to_node(panel, panel.find("Enregistrer…", plot), "Enregistrer…")
+    panel.keys("Return")
+    dialog = wait_for(lambda: find_window("^Enregistrer le tracé$"), "the save dialog")
+    # No window manager: the dialog takes the keys once focused.
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "--delay", "30", "ctrl+a")
+    xdotool("type", "--delay", "30", "zoom")
+    xdotool("key", "--delay", "30", "Return")
+    wait_for(lambda: find_window("^Enregistrer le tracé$") is None, "the save dialog closed")
+
+    path = os.path.join(os.getcwd(), "zoom.png")  # the PNG filter adds the suffix
+    size = wait_for(lambda: os.path.exists(path) and png_size(path), f"a PNG at {path}")
+    # The picture is the plot's drawing area: the plot without its toolbar.
+    _, _, width, height = panel.extents("Graphique Signal COFDM")
+    toolbar = zoom_in.get_parent().get_extents(Atspi.CoordType.SCREEN)
+    check(size == (width, height - toolbar.height),
+          f"saved {size[0]} x {size[1]}, the plot draws {width} x {height - toolbar.height}")
 
 
 def frequencies(panel):
@@ -55,10 +119,18 @@ def scenario(panel):
     check(panel.checked("Touche 3"), "key 3 does not read as checked")
     check(panel.value("Graphique Signal COFDM") == frozen, "the trace moved while stopped")
 
+    zoom_and_save(panel)
+
+    panel.focus()
     panel.keys("ctrl+q")
     code = panel.wait_exit()
     check(code == 0, f"exit code {code}")
 
 
 if __name__ == "__main__":
-    run(scenario)
+    folder = tempfile.mkdtemp(prefix="cofdm-keyboard-")
+    os.chdir(folder)
+    try:
+        run(scenario)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)

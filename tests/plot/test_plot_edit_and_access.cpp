@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QLineEdit* field(XYPlotEditDialog& dialog, const char* name) {
@@ -30,6 +32,7 @@ class PlotEditAndAccessTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void toolbarButtonsAreInThePlotsAccessibleTree();
     void dialogIsFrenchAndShowsCurrentSettings();
     void appliesTypedTitleAndRanges();
     void refusesRangesThatAreNotRanges_data();
@@ -242,6 +245,35 @@ void PlotEditAndAccessTest::accessibleInterfaceCarriesTheCount() {
     QCOMPARE(access->text(QAccessible::Description), QStringLiteral("spectre : 13999 points"));
     QVERIFY(access->valueInterface());
     QCOMPARE(access->valueInterface()->currentValue().toDouble(), 13999.0);
+}
+
+void PlotEditAndAccessTest::toolbarButtonsAreInThePlotsAccessibleTree() {
+    installInstrumentAccessibility();
+    XYPlot plot;
+    plot_samples::setUpSpectrumPlot(plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&plot);
+    // Walks the tree down from the plot, as a screen reader does.
+    QStringList names;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node,
+                                                                 int depth) {
+        if (node == nullptr || depth > 4) return;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY(child != nullptr);
+            QCOMPARE(child->parent(), node);
+            QCOMPARE(node->indexOfChild(child), i);
+            if (child->role() == QAccessible::Button || child->role() == QAccessible::CheckBox)
+                names << child->text(QAccessible::Name);
+            walk(child, depth + 1);
+        }
+    };
+    walk(access, 0);
+    QCOMPARE(names, QStringList({"Reprendre", "Pause", "Mode axes (glisser pour déplacer, molette "
+                                 "pour zoomer)", "Zoom avant", "Zoom arrière", "Zoom rectangle",
+                                 "Curseur", "Modifier…", "Copier l'image", "Enregistrer…",
+                                 "Imprimer…"}));
 }
 
 void PlotEditAndAccessTest::announcesTheCountOncePerBatch() {

@@ -76,6 +76,9 @@ private slots:
     void controlsSitAtTheirDesignedGeometry() {
         TForm2 form;
         ReceiverWindow* window = openStill(form);
+        // It opens scaled down on a small screen; the design is at its designed size.
+        window->resize(kReceiverClientSize);
+        QCoreApplication::processEvents();
         auto* client = window->control<QWidget>(QStringLiteral("clientArea"));
         QCOMPARE(client->size(), kReceiverClientSize);
         for (const ReceiverRow& row : receiverLayout()) {

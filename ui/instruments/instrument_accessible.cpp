@@ -80,20 +80,26 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // The instrument's own items first, then its real child widgets (a
+    // plot's toolbar buttons), so a screen reader reaches both.
     int childCount() const override {
         syncItems();
-        return static_cast<int>(items_.size());
+        return static_cast<int>(items_.size()) + QAccessibleWidget::childCount();
     }
     QAccessibleInterface* child(int index) const override {
+        const int items = itemCount();
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index >= items) return QAccessibleWidget::child(index - items);
         return QAccessible::accessibleInterface(items_[static_cast<size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i)
+        const int items = itemCount();
+        for (int i = 0; i < items; ++i)
             if (QAccessible::accessibleInterface(items_[static_cast<size_t>(i)]) == child)
                 return i;
-        return -1;
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : items + widgetIndex;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -110,6 +116,10 @@ public:
 
 private:
     AccessibleInstrument* instrument() const { return instrumentOf(widget()); }
+    int itemCount() const {
+        syncItems();
+        return static_cast<int>(items_.size());
+    }
 
     // Items follow the widget's current grid: a matrix resized after the
     // interface was created gets a fresh list of children.

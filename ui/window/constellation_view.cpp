@@ -1,8 +1,10 @@
 #include "constellation_view.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "cofdm/symbol_mapper.h"
+#include "display_scale.h"
 
 namespace {
 
@@ -43,16 +45,18 @@ QString ConstellationView::accessibleText() const {
 
 void ConstellationView::paintReferences(QPainter& painter) const {
     painter.setPen(QPen(QColor(200, 200, 200), 0));
+    const qreal scale = displayScale(this);
     QFont small = font();
-    small.setPixelSize(10);
+    small.setPixelSize(std::max(1, int(10 * scale)));
     painter.setFont(small);
+    const qreal arm = 4 * scale;
     for (int value = 0; value < 16; ++value) {
         const cofdm::BitString pattern = cofdm::NibbleToBitString(value);
         const cofdm::ComplexPoint point = cofdm::PatternPoint(pattern).value();
         const QPointF centre = toPixel(point.re, point.im);
-        painter.drawLine(centre - QPointF(4, 0), centre + QPointF(4, 0));
-        painter.drawLine(centre - QPointF(0, 4), centre + QPointF(0, 4));
-        painter.drawText(centre + QPointF(5, -4), QString::fromStdString(pattern));
+        painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+        painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+        painter.drawText(centre + QPointF(arm + scale, -arm), QString::fromStdString(pattern));
     }
 }
 
@@ -60,6 +64,7 @@ void ConstellationView::paintData(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     paintReferences(painter);
     painter.setPen(Qt::NoPen);
+    const qreal radius = 2.5 * displayScale(this);
     const int count = static_cast<int>(ticks_.size());
     for (int age = 0; age < count; ++age) {
         // The newest tick is drawn last and fully opaque; older ones fade out.
@@ -67,7 +72,7 @@ void ConstellationView::paintData(QPainter& painter) {
         const int alpha = 40 + 215 * (index + 1) / count;
         painter.setBrush(QColor(255, 40, 40, alpha));
         for (const QPointF& point : ticks_[index]) {
-            painter.drawEllipse(toPixel(point.x(), point.y()), 2.5, 2.5);
+            painter.drawEllipse(toPixel(point.x(), point.y()), radius, radius);
         }
     }
 }

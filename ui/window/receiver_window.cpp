@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@
 #include "receiver_builder.h"
 #include "receiver_layout.h"
 #include "rotary_knob.h"
+#include "scaled_panel.h"
 #include "scientific_readout.h"
 #include "seven_segment_integer.h"
 #include "seven_segment_real.h"
@@ -43,15 +45,17 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing the panel ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* client = new QWidget(this);
+    // The client area scales as a whole, like the panel's.
+    auto* client = new ScaledPanel(kReceiverClientSize, this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(kReceiverClientSize);
     client->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     buildReceiverControls(client, receiverLayout());
+    client->resize(kReceiverClientSize);
+    client->captureDesign();
+    resize(kReceiverClientSize);
 
     control<QCheckBox>(QStringLiteral("CheckBoxEgalisation"))->setChecked(true);
     model_.setSettings(settingsFromControls());
@@ -174,9 +178,18 @@ void ReceiverWindow::placeBeside(const QWidget& panel) {
     QPoint corner(panelFrame.right() + 1 + 4, panelFrame.top());
     if (const QScreen* screen = panel.screen()) {
         const QRect room = screen->availableGeometry();
+        fitInto(room);
+        corner.setY(std::min(corner.y(), std::max(room.top(), room.bottom() + 1 - height())));
         const int width = frameGeometry().width();
         if (corner.x() + width > room.right() + 1)
             corner.setX(std::max(room.left(), room.right() + 1 - width));
     }
     move(corner);
+}
+
+void ReceiverWindow::fitInto(const QRect& available) {
+    const qreal scale = std::min({1.0, available.width() / qreal(kReceiverClientSize.width()),
+                                  available.height() / qreal(kReceiverClientSize.height())});
+    resize(int(std::floor(kReceiverClientSize.width() * scale)),
+           int(std::floor(kReceiverClientSize.height() * scale)));
 }

@@ -23,8 +23,12 @@ public:
 
     const cofdm::LinkModel& model() const { return model_; }
 
-    // Puts the window beside `panel` when the screen has room, else at its right edge.
+    // Sizes the window to fit the screen's free area, then puts it beside
+    // `panel` when the screen has room, else at its right edge.
     void placeBeside(const QWidget& panel);
+
+    // The designed size, or scaled down as a whole to fit `available`.
+    void fitInto(const QRect& available);
 
     template <class T> T* control(const QString& name) const {
         T* found = findChild<T*>(name);

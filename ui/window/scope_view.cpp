@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "display_scale.h"
+
 namespace {
 
 // Room around the data area for the title and the tick labels.
@@ -32,8 +34,11 @@ void ScopeView::setAxes(const Axis& x, const Axis& y) {
 }
 
 QRectF ScopeView::dataArea() const {
-    QRectF area(kLeftMargin, kTopMargin, width() - kLeftMargin - kRightMargin,
-                height() - kTopMargin - kBottomMargin);
+    // The margins hold text, so they grow with the window's scale.
+    const qreal scale = displayScale(this);
+    QRectF area(kLeftMargin * scale, kTopMargin * scale,
+                width() - (kLeftMargin + kRightMargin) * scale,
+                height() - (kTopMargin + kBottomMargin) * scale);
     if (!squareAxes_ || area.width() <= 0 || area.height() <= 0) return area;
     const double perUnit =
         std::min(area.width() / (x_.max - x_.min), area.height() / (y_.max - y_.min));
@@ -59,7 +64,8 @@ void ScopeView::paintEvent(QPaintEvent*) {
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(kLabelColour);
-    painter.drawText(QRectF(0, 0, width(), kTopMargin), Qt::AlignCenter, title_);
+    painter.drawText(QRectF(0, 0, width(), kTopMargin * displayScale(this)), Qt::AlignCenter,
+                     title_);
     painter.setFont(font());
     painter.fillRect(dataArea(), Qt::black);
     paintGrid(painter);

@@ -3,6 +3,7 @@
 #include "exception_box.h"
 #include "instrument_accessible.h"
 #include "panel_font.h"
+#include "scaled_style.h"
 
 SimulatorApplication::SimulatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("cofdm-simulator"));
@@ -18,6 +19,8 @@ bool SimulatorApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void preparePanelApplication() {
+    // Before the font: a new style brings its own defaults.
+    QApplication::setStyle(new ScaledStyle);
     QApplication::setFont(panelFont());
     installInstrumentAccessibility();
 }

@@ -100,7 +100,6 @@ void TForm2::openReceiverWindow() {
             receiverWindow_->receiveTick(transmittedTickOf(frame), timing);
         });
         connect(receiverWindow_, &ReceiverWindow::berCurveRequested, this, &TForm2::openBerCurveWindow);
-        receiverWindow_->adjustSize();
         receiverWindow_->placeBeside(*this);
     }
     receiverWindow_->show();

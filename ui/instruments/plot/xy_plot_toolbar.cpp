@@ -9,6 +9,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
+
+#include "display_scale.h"
+
 namespace {
 
 // The icons, drawn with QPainter in a 16-unit square so they stay crisp at
@@ -133,16 +138,45 @@ QPixmap render(XYPlotIcon icon, int side) {
 }
 
 
-QIcon xyPlotIcon(XYPlotIcon icon) {
+// The icon drawn at the usual sizes and, when the panel is scaled, at the
+// toolbar's own icon size, so it is never a stretched bitmap.
+QIcon xyPlotIcon(XYPlotIcon icon, int scaledSide = 0) {
     QIcon result;
     for (int side : {16, 24, 32})
         result.addPixmap(render(icon, side));
+    if (scaledSide > 0 && scaledSide != 16 && scaledSide != 24 && scaledSide != 32)
+        result.addPixmap(render(icon, scaledSide));
     return result;
+}
+
+constexpr const char* kIconProperty = "xyPlotIcon";
+
+// The toolbar's look at a display scale; 1 is the designed look.
+QString styleSheetAt(qreal scale) {
+    const auto px = [scale](double designed, int least) {
+        return std::max(least, int(std::lround(designed * scale)));
+    };
+    // The style keeps a few pixels of its own around each button's icon that
+    // do not scale; the padding grows faster so the whole button keeps its proportion.
+    const int buttonPadding = std::max(0, int(std::lround(1 + 2 * (scale - 1))));
+    return QStringLiteral(
+               "QToolBar { background: #000000; border: none; spacing: %1px; padding: %1px %2px; }"
+               "QToolButton { border: %1px solid transparent; border-radius: %3px; padding: %4px; }"
+               "QToolButton:hover { background: #34383c; border-color: #50565c; }"
+               "QToolButton:pressed, QToolButton:checked { background: #0b3d0b; border-color: "
+               "#2e8b2e; }"
+               "QToolBar::separator { background: #3a3e42; width: %1px; margin: %3px %3px; }"
+               "QToolButton:focus { border-color: #ffd24a; }")
+        .arg(px(1, 1))
+        .arg(px(4, 1))
+        .arg(px(3, 0))
+        .arg(buttonPadding);
 }
 
 QAction* addButton(QToolBar* bar, XYPlotIcon icon, const char* objectName, const QString& tip,
                    bool checkable = false) {
     QAction* action = bar->addAction(xyPlotIcon(icon), tip);
+    action->setProperty(kIconProperty, static_cast<int>(icon));
     action->setObjectName(QLatin1String(objectName));
     action->setToolTip(tip);
     action->setCheckable(checkable);
@@ -155,15 +189,9 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("plotToolBar"));
     setMovable(false);
     setFloatable(false);
-    setIconSize(QSize(16, 16));
+    setIconSize(QSize(kDesignedIconSide, kDesignedIconSide));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setStyleSheet(QStringLiteral(
-        "QToolBar { background: #000000; border: none; spacing: 1px; padding: 1px 4px; }"
-        "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
-        "QToolButton:hover { background: #34383c; border-color: #50565c; }"
-        "QToolButton:pressed, QToolButton:checked { background: #0b3d0b; border-color: #2e8b2e; }"
-        "QToolBar::separator { background: #3a3e42; width: 1px; margin: 3px 3px; }"
-        "QToolButton:focus { border-color: #ffd24a; }"));
+    setStyleSheet(styleSheetAt(1.0));
 
     resume_ = addButton(this, XYPlotIcon::Resume, "resume", QStringLiteral("Reprendre"));
     pause_ = addButton(this, XYPlotIcon::Pause, "pause", QStringLiteral("Pause"), true);
@@ -197,6 +225,25 @@ XYPlotToolBar::XYPlotToolBar(QWidget* parent) : QToolBar(parent) {
     modes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* mode : {axesMode_, zoomBox_, cursor_})
         modes_->addAction(mode);
+}
+
+void XYPlotToolBar::resizeEvent(QResizeEvent* event) {
+    QToolBar::resizeEvent(event);
+    // The panel sets its scale before it places the plot, so a resize is
+    // where a new scale shows.
+    setScale(displayScale(this));
+}
+
+void XYPlotToolBar::setScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_)) return;
+    scale_ = scale;
+    const int side = std::max(8, int(std::lround(kDesignedIconSide * scale)));
+    setIconSize(QSize(side, side));
+    setStyleSheet(styleSheetAt(scale));
+    for (QAction* action : actions()) {
+        const QVariant icon = action->property(kIconProperty);
+        if (icon.isValid()) action->setIcon(xyPlotIcon(static_cast<XYPlotIcon>(icon.toInt()), side));
+    }
 }
 
 bool XYPlotToolBar::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,8 @@
 // plot connects them. The three mouse modes exclude one another and can all
 // be off; pause stays pressed while the display is frozen. Each button takes
 // the keyboard focus by Tab (shown by a yellow frame), is pressed by Space or
-// Enter, and is named for screen readers by its French tooltip.
+// Enter, and is named for screen readers by its French tooltip. On a scaled
+// panel (display_scale.h) its buttons, icons and spacing follow the scale.
 
 #include <QToolBar>
 
@@ -30,10 +31,18 @@ public:
     QAction* save() const { return save_; }
     QAction* print() const { return print_; }
 
+    static constexpr int kDesignedIconSide = 16;
+
+    // Sizes the buttons and redraws the icons for a panel shown at `scale`.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    qreal scale_ = 1.0;
     QAction* resume_;
     QAction* pause_;
     QAction* axesMode_;
