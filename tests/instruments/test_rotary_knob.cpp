@@ -355,6 +355,16 @@ private slots:
         QCOMPARE(knob.scaleLabel(value), label);
     }
 
+    void scaleLabelsUseTheKnobsDecimalSign() {
+        RotaryKnob knob;
+        knob.setLabelDecimals(2);
+        knob.setLocale(QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(knob.scaleLabel(0.25), QStringLiteral("0,25"));
+        QCOMPARE(knob.scaleLabel(0.5), QStringLiteral("0,5"));
+        QCOMPARE(knob.scaleLabel(1.0), QStringLiteral("1"));
+        QCOMPARE(knob.scaleLabel(-0.001), QStringLiteral("0"));
+    }
+
     void valueTextCarriesTheUnitInTheKnobsLocale_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<double>("position");

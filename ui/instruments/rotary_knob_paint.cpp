@@ -3,6 +3,7 @@
 // knob radius, so the scale hugs the knob whatever the widget size. On a
 // scaled panel it all draws in the designed pixels, scaled as one.
 
+#include <QLocale>
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
@@ -101,11 +102,15 @@ void RotaryKnob::paintScale(QPainter& painter) const {
 
 QString RotaryKnob::scaleLabel(double value) const {
     if (labelDecimals_ == 0) return QString::number(std::lround(value));
-    QString text = QString::number(value, 'f', labelDecimals_);
+    QLocale numbers = locale();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = numbers.toString(value, 'f', labelDecimals_);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    if (text.endsWith(numbers.decimalPoint())) text.chop(numbers.decimalPoint().size());
+    return text == QStringLiteral("-0") || text == numbers.negativeSign() + QLatin1Char('0')
+               ? QStringLiteral("0")
+               : text;
 }
 
 void RotaryKnob::paintFace(QPainter& painter) const {
