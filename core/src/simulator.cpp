@@ -3,8 +3,8 @@
 #include "cofdm/fft.h"
 #include "cofdm/spectrum.h"
 #include "cofdm/symbol_mapper.h"
-#include "cofdm/symbol_sources.h"
-#include "cofdm/time_trace.h"
+#include "symbol_sources.h"
+#include "time_trace.h"
 
 namespace cofdm {
 
