@@ -211,12 +211,9 @@ void XYPlot::channelPointAdded(double x, double y) {
 }
 
 void XYPlot::channelPointsAppended(std::span<const QPointF> points) {
-    XYPlotAxis& x = model_.xAxis();
-    XYPlotAxis& y = model_.yAxis();
-    for (const QPointF& p : points) {
-        x.track(p.x());
-        y.track(p.y());
-    }
+    // The axes track independently, so each can take the whole batch in turn.
+    model_.xAxis().trackEach(points, [](const QPointF& p) { return p.x(); });
+    model_.yAxis().trackEach(points, [](const QPointF& p) { return p.y(); });
     dataChanged();
 }
 
