@@ -28,8 +28,9 @@ void BM_Spectrum(benchmark::State& st) {
     state.carrierWeights.fill(1.0);
     std::vector<double> curve(kSpectrumPointCount);
     std::array<int, kCarrierCount> bars{};
+    SpectrumLobes lobes; // as in a tick: kept while Ts + Tg stays
     for (auto _ : st) {
-        SynthesiseSpectrum(state, 896, 28, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
+        SynthesiseSpectrum(state, 896, 28, lobes, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
         benchmark::DoNotOptimize(curve.data());
         benchmark::DoNotOptimize(bars.data());
         benchmark::ClobberMemory();

@@ -1,7 +1,7 @@
 #include "cofdm/link_model.h"
 
 #include "cofdm/fft.h"
-#include "cofdm/ofdm_symbol.h"
+#include "ofdm_symbol.h"
 #include "cofdm/receiver.h"
 
 namespace cofdm {

@@ -1,4 +1,4 @@
-#include "cofdm/ofdm_symbol.h"
+#include "ofdm_symbol.h"
 
 namespace cofdm {
 

@@ -3,8 +3,8 @@
 #include "cofdm/fft.h"
 #include "cofdm/spectrum.h"
 #include "cofdm/symbol_mapper.h"
-#include "cofdm/symbol_sources.h"
-#include "cofdm/time_trace.h"
+#include "symbol_sources.h"
+#include "time_trace.h"
 
 namespace cofdm {
 
@@ -51,7 +51,7 @@ Frame Simulator::calculsequence(const TickInputs& inputs) {
     frame.traceWraps = WrapTimeTrace(state_);
 
     frame.spectrum.resize(kSpectrumPointCount);
-    SynthesiseSpectrum(state_, ts, tg, SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount),
+    SynthesiseSpectrum(state_, ts, tg, spectrumLobes_, SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount),
                        frame.barLevels);
     frame.carrierFrequencies = UpdateCarrierFrequencyReadouts(ts, tg);
     frame.carrierLeds = CarrierLeds();

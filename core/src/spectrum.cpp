@@ -4,14 +4,14 @@
 
 namespace cofdm {
 
-void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, SpectrumSpan curve,
-                        std::array<int, kCarrierCount>& bars) {
+void SynthesiseSpectrum(const SimulatorState& state, double ts, double tg, SpectrumLobes& lobes,
+                        SpectrumSpan curve, std::array<int, kCarrierCount>& bars) {
     const CarrierValues magnitudes = CarrierMagnitudes(state.constellation);
     const double period = ts + tg;
     // The bars depend on the magnitudes only, so they are set once per tick.
     for (int k = 0; k < kCarrierCount; ++k)
         bars[k] = TruncToInt32(magnitudes[k] * 100);
-    ComputeSpectrum(magnitudes, state.carrierWeights, period, curve);
+    lobes.Sum(magnitudes, state.carrierWeights, period, curve);
 }
 
 std::array<int, kCarrierCount> UpdateCarrierFrequencyReadouts(double ts, double tg) {

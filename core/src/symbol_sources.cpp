@@ -1,4 +1,4 @@
-#include "cofdm/symbol_sources.h"
+#include "symbol_sources.h"
 
 #include "cofdm/symbol_mapper.h"
 

@@ -1,4 +1,4 @@
-#include "cofdm/time_trace.h"
+#include "time_trace.h"
 
 #include "cofdm/truncate.h"
 

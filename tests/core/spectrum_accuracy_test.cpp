@@ -83,6 +83,28 @@ TEST_P(SpectrumAccuracy, CarrierOnAPointGivesExactlyItsFullLobe) {
     EXPECT_EQ(found, GetParam().carriersOnAPoint);
 }
 
+// Lobes kept from tick to tick give the from-scratch sum bit for bit, across
+// changes of the period (knob moves), of the carriers and of their weights,
+// and back to a period seen before.
+TEST(SpectrumLobes, KeptLobesGiveTheFromScratchSumExactly) {
+    struct Step {
+        double period;
+        const CarrierSet& set;
+    };
+    const Step steps[] = {{924, kCarrierSets[0]}, {924, kCarrierSets[1]}, {924, kCarrierSets[2]},
+                          {640, kCarrierSets[2]}, {640, kCarrierSets[3]}, {3000, kCarrierSets[1]},
+                          {924, kCarrierSets[1]}};
+    SpectrumLobes lobes;
+    for (const Step& step : steps) {
+        const std::vector<double> fresh = Spectrum(true, step.set, step.period);
+        std::vector<double> kept(kSpectrumPointCount, -1.0);
+        lobes.Sum(step.set.magnitudes, step.set.weights, step.period,
+                  SpectrumSpan(kept.data(), kSpectrumPointCount));
+        for (int i = 0; i < kSpectrumPointCount; ++i)
+            ASSERT_EQ(kept[i], fresh[i]) << step.set.name << " period " << step.period << " f " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Knobs, SpectrumAccuracy,
     ::testing::Values(

@@ -93,7 +93,8 @@ TEST(SpectrumBars, ShowMagnitudeTimesHundredTruncated) {
         state.constellation[k] = cases[k].point;
     std::vector<double> curve(kSpectrumPointCount);
     std::array<int, kCarrierCount> bars{};
-    SynthesiseSpectrum(state, 896, 28, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
+    SpectrumLobes lobes;
+    SynthesiseSpectrum(state, 896, 28, lobes, SpectrumSpan(curve.data(), kSpectrumPointCount), bars);
     for (int k = 0; k < kCarrierCount; ++k)
         EXPECT_EQ(bars[k], cases[k].level) << k;
 }

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     rates.setTitle(QStringLiteral("Taux d'erreur binaire"));
     rates.xAxis().setSpan(20);
     rates.setLogarithmicY(true);
-    rates.setChannelName(0, QStringLiteral("mesure"));
+    rates.channel(0).setName(QStringLiteral("mesure"));
     rates.channel(0).setMarkersVisible(true);
     rates.channel(0).setLineVisible(false);
     rates.addChannel(QStringLiteral("théorie"), QColor(80, 160, 255));

@@ -27,7 +27,7 @@ inline void setUpTimePlot(XYPlot& plot) {
     plot.yAxis().setTitle(QStringLiteral("Y-Axis 1"));
     plot.yAxis().setSpan(1);
     plot.yAxis().setTitleVisible(false);
-    plot.setChannelName(0, QStringLiteral("Channel 1"));
+    plot.channel(0).setName(QStringLiteral("Channel 1"));
     plot.resize(577, 302);
 }
 
@@ -37,7 +37,7 @@ inline void setUpSpectrumPlot(XYPlot& plot) {
     plot.xAxis().setSpan(14000);
     plot.yAxis().setTitle(QStringLiteral("énergie"));
     plot.yAxis().setSpan(1);
-    plot.setChannelName(0, QStringLiteral("Signal OFDM"));
+    plot.channel(0).setName(QStringLiteral("Signal OFDM"));
     plot.resize(497, 302);
 }
 

@@ -20,9 +20,9 @@ class LedMatrix : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(int IndicatorWidth READ indicatorWidth WRITE setIndicatorWidth)
     Q_PROPERTY(int IndicatorHeight READ indicatorHeight WRITE setIndicatorHeight)
     Q_PROPERTY(int SpacingHorizontal READ spacingHorizontal WRITE setSpacingHorizontal)
-    Q_PROPERTY(int SpacingVertical READ spacingVertical WRITE setSpacingVertical)
-    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
-    Q_PROPERTY(QColor InactiveColor READ inactiveColor WRITE setInactiveColor)
+    Q_PROPERTY(int spacingVertical READ spacingVertical WRITE setSpacingVertical)
+    Q_PROPERTY(QColor activeColor READ activeColor WRITE setActiveColor)
+    Q_PROPERTY(QColor inactiveColor READ inactiveColor WRITE setInactiveColor)
 
 public:
     explicit LedMatrix(QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(double KeyPageStepSize READ keyPageStepSize WRITE setKeyPageStepSize)
     Q_PROPERTY(double MouseWheelStepSize READ mouseWheelStepSize WRITE setMouseWheelStepSize)
     Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
-    Q_PROPERTY(int LabelDecimals READ labelDecimals WRITE setLabelDecimals)
+    Q_PROPERTY(int labelDecimals READ labelDecimals WRITE setLabelDecimals)
     Q_PROPERTY(QString unit READ unit WRITE setUnit)
 
 public:

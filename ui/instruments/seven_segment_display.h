@@ -16,8 +16,8 @@ class QPainter;
 
 class SevenSegmentDisplay : public QWidget, public AccessibleInstrument {
     Q_OBJECT
-    Q_PROPERTY(QColor SegmentColor READ segmentColor WRITE setSegmentColor)
-    Q_PROPERTY(QColor BackgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QColor segmentColor READ segmentColor WRITE setSegmentColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
 
 public:
     QColor segmentColor() const { return segmentColor_; }

@@ -128,7 +128,7 @@ void BerCurveWindow::buildLayout() {
     plot_->setAccessibleName(QStringLiteral("Taux d'erreur binaire"));
     plot_->setTitle(QStringLiteral("Taux d'erreur binaire"));
     plot_->setLogarithmicY(true);
-    plot_->setChannelName(kMeasured, QStringLiteral("mesure"));
+    plot_->channel(kMeasured).setName(QStringLiteral("mesure"));
     plot_->channel(kMeasured).setMarkersVisible(true);
     plot_->addChannel(QStringLiteral("théorie"), QColor(255, 215, 0));
     plot_->xAxis().setTitle(QStringLiteral("SNR (dB)"));

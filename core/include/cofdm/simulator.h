@@ -4,6 +4,7 @@
 
 #include "cofdm/frame.h"
 #include "cofdm/simulator_state.h"
+#include "cofdm/spectrum_sum.h"
 
 namespace cofdm {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     SimulatorState state_;
+    SpectrumLobes spectrumLobes_;
 };
 
 } // namespace cofdm

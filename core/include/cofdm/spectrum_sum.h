@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "cofdm/types.h"
 
@@ -25,8 +26,22 @@ CarrierValues CarrierMagnitudes(const std::array<ComplexPoint, kCarrierCount>& c
 void ComputeSpectrumReference(const CarrierValues& magnitudes, const CarrierValues& weights,
                               double period, SpectrumSpan sum);
 
-// The same sum as used by every tick.
+// The same sum as used by every tick, computed from scratch.
 void ComputeSpectrum(const CarrierValues& magnitudes, const CarrierValues& weights, double period,
                      SpectrumSpan sum);
+
+// The sum ComputeSpectrum gives, to the last bit, from the carriers' sin x / x
+// values kept from the previous call while the period is the same.
+class SpectrumLobes {
+public:
+    void Sum(const CarrierValues& magnitudes, const CarrierValues& weights, double period,
+             SpectrumSpan sum);
+
+private:
+    void Fill(double period);
+
+    double period_ = 0.0; // of sincs_; 0 while empty
+    std::vector<double> sincs_; // carrier k's values at [k * kSpectrumPointCount, ...)
+};
 
 } // namespace cofdm

@@ -1,6 +1,7 @@
 #include "xy_plot.h"
 
 #include "xy_plot_export.h"
+#include "xy_plot_renderer.h"
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
@@ -20,8 +21,9 @@
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
-    : QWidget(parent), toolBar_(new XYPlotToolBar(this)),
-      canvas_(new XYPlotCanvas(model_, renderer_, navigator_, this)) {
+    : QWidget(parent), renderer_(std::make_unique<XYPlotRenderer>(model_)),
+      toolBar_(new XYPlotToolBar(this)),
+      canvas_(new XYPlotCanvas(model_, *renderer_, navigator_, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -80,9 +82,7 @@ int XYPlot::addChannel(const QString& name, QColor colour) {
     return model_.channelCount() - 1;
 }
 
-void XYPlot::setChannelName(int index, const QString& name) {
-    model_.channel(index).setName(name);
-}
+XYPlotMapping XYPlot::mapping() const { return renderer_->mapping(); }
 
 void XYPlot::setTitle(const QString& title) {
     model_.setTitle(title);
@@ -170,7 +170,7 @@ QImage XYPlot::toImage() {
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    renderer_.paint(painter, size, ratio);
+    renderer_->paint(painter, size, ratio);
     return image;
 }
 
@@ -181,12 +181,12 @@ QImage XYPlot::toImage(int scale, const XYPlotTheme& theme) {
     image.fill(theme.background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer_.paintForExport(painter, size, theme);
+    renderer_->paintForExport(painter, size, theme);
     return image;
 }
 
 void XYPlot::paintPlot(QPainter& painter, const XYPlotTheme& theme) {
-    renderer_.paintForExport(painter, plotSize(), theme);
+    renderer_->paintForExport(painter, plotSize(), theme);
 }
 
 QString XYPlot::accessibleText() const {
@@ -207,12 +207,9 @@ void XYPlot::channelPointAdded(double x, double y) {
 }
 
 void XYPlot::channelPointsAppended(std::span<const QPointF> points) {
-    XYPlotAxis& x = model_.xAxis();
-    XYPlotAxis& y = model_.yAxis();
-    for (const QPointF& p : points) {
-        x.track(p.x());
-        y.track(p.y());
-    }
+    // The axes track independently, so each can take the whole batch in turn.
+    model_.xAxis().trackEach(points, [](const QPointF& p) { return p.x(); });
+    model_.yAxis().trackEach(points, [](const QPointF& p) { return p.y(); });
     dataChanged();
 }
 

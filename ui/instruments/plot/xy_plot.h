@@ -22,22 +22,26 @@
 #include "xy_plot_canvas.h"
 #include "xy_plot_edit_dialog.h"
 #include "xy_plot_export.h"
+#include "xy_plot_layout.h"
 #include "xy_plot_model.h"
 #include "xy_plot_navigator.h"
-#include "xy_plot_renderer.h"
+#include "xy_plot_theme.h"
 
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class XYPlotRenderer;
 class XYPlotToolBar;
 
 class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChannel::Observer {
     Q_OBJECT
-    Q_PROPERTY(QString Title READ title WRITE setTitle)
-    Q_PROPERTY(QFont TitleFont READ titleFont WRITE setTitleFont)
-    Q_PROPERTY(QFont AxisTitleFont READ axisTitleFont WRITE setAxisTitleFont)
-    Q_PROPERTY(QFont LabelFont READ labelFont WRITE setLabelFont)
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QFont titleFont READ titleFont WRITE setTitleFont)
+    Q_PROPERTY(QFont axisTitleFont READ axisTitleFont WRITE setAxisTitleFont)
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont)
     // Decades on the Y axis, for rates that span several of them.
     Q_PROPERTY(bool logarithmicY READ isLogarithmicY WRITE setLogarithmicY)
 
@@ -48,7 +52,6 @@ public:
     XYPlotChannel& channel(int index) { return model_.channel(index); }
     int channelCount() const { return model_.channelCount(); }
     int addChannel(const QString& name, QColor colour = Qt::red);
-    void setChannelName(int index, const QString& name);
 
     QString title() const { return model_.title(); }
     void setTitle(const QString& title);
@@ -94,7 +97,7 @@ public:
     }
 
     // Data to canvas pixels and back, as last painted.
-    XYPlotMapping mapping() const { return renderer_.mapping(); }
+    XYPlotMapping mapping() const;
 
     XYPlotToolBar* toolBar() const { return toolBar_; }
     XYPlotCanvas* canvas() const { return canvas_; }
@@ -124,7 +127,7 @@ private:
     void announcePointCount();
 
     XYPlotModel model_;
-    XYPlotRenderer renderer_{model_};
+    std::unique_ptr<XYPlotRenderer> renderer_; // how it draws, private to the library
     XYPlotNavigator navigator_{model_.xAxis(), model_.yAxis()};
     XYPlotToolBar* toolBar_;
     XYPlotCanvas* canvas_;

@@ -78,21 +78,21 @@ public:
     double trackedMin() const { return trackedMin_; }
     double trackedMax() const { return trackedMax_; }
 
-    // Called for every value the channel receives; cheap and inline because a
-    // tick feeds it some 15,000 values.
+    // Called for every value the channel receives.
     void track(double v) {
-        if (!std::isfinite(v)) return;
-        if (v > 0.0) {
-            if (v < lowestPositive_) lowestPositive_ = v;
-            if (v > highestPositive_) highestPositive_ = v;
-        }
-        if (!seenValue_) {
-            seenValue_ = true;
-            if (kind_ == Kind::X && (v < trackedMin_ || v > trackedMax_)) slideTo(v);
-            return;
-        }
-        if (v > trackedMax_) trackedMax_ = v;
-        if (v < trackedMin_) slideTo(v);
+        Extent extent = this->extent();
+        extend(extent, v, kind_ == Kind::X);
+        setExtent(extent);
+    }
+    // track() for coordinate(p) of each point in turn. A tick feeds some
+    // 15,000 values; the loop keeps the extent in locals (BM_FullTick).
+    template <typename Coordinate>
+    void trackEach(std::span<const QPointF> points, Coordinate coordinate) {
+        Extent extent = this->extent();
+        const bool slideOnFirst = kind_ == Kind::X;
+        for (const QPointF& p : points)
+            extend(extent, coordinate(p), slideOnFirst);
+        setExtent(extent);
     }
     bool hasSeenValue() const { return seenValue_; }
 
@@ -105,10 +105,41 @@ public:
 private:
     double logMin() const;
     double logMax() const;
-    void slideTo(double v) {
-        const double width = trackedMax_ - trackedMin_;
-        trackedMin_ = v;
-        trackedMax_ = v + width;
+    // What tracking has seen so far.
+    struct Extent {
+        double min, max, lowestPositive, highestPositive;
+        bool seen;
+    };
+    Extent extent() const {
+        return {trackedMin_, trackedMax_, lowestPositive_, highestPositive_, seenValue_};
+    }
+    void setExtent(const Extent& e) {
+        trackedMin_ = e.min;
+        trackedMax_ = e.max;
+        lowestPositive_ = e.lowestPositive;
+        highestPositive_ = e.highestPositive;
+        seenValue_ = e.seen;
+    }
+    // The range grows up to a larger value and slides down, keeping its
+    // width, to a smaller one; the X axis also slides to its first value.
+    static void extend(Extent& e, double v, bool slideOnFirst) {
+        if (!std::isfinite(v)) return;
+        if (v > 0.0) {
+            if (v < e.lowestPositive) e.lowestPositive = v;
+            if (v > e.highestPositive) e.highestPositive = v;
+        }
+        if (!e.seen) {
+            e.seen = true;
+            if (slideOnFirst && (v < e.min || v > e.max)) slideTo(e, v);
+            return;
+        }
+        if (v > e.max) e.max = v;
+        if (v < e.min) slideTo(e, v);
+    }
+    static void slideTo(Extent& e, double v) {
+        const double width = e.max - e.min;
+        e.min = v;
+        e.max = v + width;
     }
     void notify() const {
         if (changed_) changed_();

@@ -76,5 +76,5 @@ void configurePlot(XYPlot& plot, const QString& title, Settings& settings) {
         takeSetting(settings, QStringLiteral("axisTitles")) == QLatin1String("1");
     plot.xAxis().setTitleVisible(axisTitles);
     plot.yAxis().setTitleVisible(axisTitles);
-    plot.setChannelName(0, takeSetting(settings, QStringLiteral("channel")));
+    plot.channel(0).setName(takeSetting(settings, QStringLiteral("channel")));
 }

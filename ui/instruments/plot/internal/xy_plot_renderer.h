@@ -11,6 +11,7 @@
 
 #include "xy_plot_column_reduction.h"
 #include "xy_plot_layout.h"
+#include "xy_plot_theme.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,20 +26,6 @@
 
 class QPainter;
 class XYPlotModel;
-
-// The colours of a plot. The screen is dark (the panel's black face, a green
-// grid); paper gets the light theme: white, a dark grid and text, and the
-// traces darkened so that they print.
-struct XYPlotTheme {
-    QColor background, dataArea, grid, frame, text, cursor;
-    bool darkenTraces = false;
-
-    QColor traceColour(const QColor& colour) const {
-        return darkenTraces ? colour.darker(150) : colour;
-    }
-    static const XYPlotTheme& dark();
-    static const XYPlotTheme& light();
-};
 
 class XYPlotRenderer {
 public:
