@@ -45,6 +45,9 @@ QString picture(const segments::Row& row) {
         case CellKind::OverflowDown:
             text += u'v';
             break;
+        case CellKind::Exponent:
+            text += u'E';
+            break;
         }
     }
     return text;
@@ -68,6 +71,14 @@ QPointF segmentCentre(QWidget& widget, int cellCount, int cell, segments::Segmen
     const QRectF rect = segments::cellRects(widget.size(), cellCount)[cell];
     return segments::segmentPolygon(segment, rect).boundingRect().center();
 }
+
+// A readout that shows whatever row it is given.
+class RowReadout : public SevenSegmentDisplay {
+public:
+    RowReadout() : SevenSegmentDisplay(nullptr) {}
+    void show(const segments::Row& row) { showRow(row); }
+    double accessibleValue() const override { return 0.0; }
+};
 
 QAccessibleInterface* accessibleOf(QWidget& widget) {
     installInstrumentAccessibility();
@@ -326,6 +337,21 @@ private slots:
         const QRectF cell = segments::cellRects(readout.size(), 5)[3];
         QCOMPARE(colourAt(readout, segments::overflowTriangle(cell, true).boundingRect().center()),
                  white);
+    }
+
+    // The exponent's letter lights the segments of an E and leaves the right side dark.
+    void paintsTheExponentLetter() {
+        RowReadout readout;
+        readout.resize(200, 60);
+        segments::Row row;
+        row.cells = {segments::Cell{CellKind::Digit, 1}, segments::Cell{CellKind::Exponent, 0}};
+        readout.show(row);
+        const QColor white(255, 255, 255), unlit(85, 85, 85);
+        for (const auto segment :
+             {segments::SegA, segments::SegD, segments::SegE, segments::SegF, segments::SegG})
+            QCOMPARE(colourAt(readout, segmentCentre(readout, 2, 1, segment)), white);
+        for (const auto segment : {segments::SegB, segments::SegC})
+            QCOMPARE(colourAt(readout, segmentCentre(readout, 2, 1, segment)), unlit);
     }
 
     void accessibleTextAndValue() {

@@ -323,7 +323,8 @@ private slots:
         QFETCH(QString, text);
         const segments::Row row = scientificRow(value, QLatin1Char('.'));
         QCOMPARE(row.text, text);
-        QCOMPARE(row.cells.size(), 7); // three digits, a gap, the exponent's sign and two digits
+        QCOMPARE(row.cells.size(), 7); // three digits, E, the exponent's sign and two digits
+        QCOMPARE(row.cells[3].kind, segments::CellKind::Exponent);
         QCOMPARE(row.decimalMarkBefore, 1);
     }
 };

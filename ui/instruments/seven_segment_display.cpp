@@ -65,6 +65,9 @@ constexpr unsigned kSignShape = 0x200; // plus the Sign value
 unsigned litSegments(const segments::Cell& cell) {
     if (cell.kind == CellKind::Digit) return segments::segmentMask(cell.digit);
     if (cell.kind == CellKind::Dash) return 1u << segments::SegG;
+    if (cell.kind == CellKind::Exponent)
+        return 1u << segments::SegA | 1u << segments::SegD | 1u << segments::SegE |
+               1u << segments::SegF | 1u << segments::SegG;
     return 0;
 }
 

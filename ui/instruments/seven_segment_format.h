@@ -22,7 +22,8 @@
 
 namespace segments {
 
-enum class CellKind { Blank, Digit, Dash, OverflowUp, OverflowDown };
+// Exponent: the letter E of a number in scientific notation.
+enum class CellKind { Blank, Digit, Dash, OverflowUp, OverflowDown, Exponent };
 
 struct Cell {
     CellKind kind = CellKind::Blank;

@@ -29,7 +29,7 @@ segments::Row scientificRow(double value, QChar decimalMark) {
     }
     row.decimalMarkBefore = 1;
     row.decimalMark = decimalMark;
-    row.cells.append(Cell{});
+    row.cells.append(Cell{CellKind::Exponent, 0});
     row.cells.append(
         Cell{exponent.startsWith(QLatin1Char('-')) ? CellKind::Dash : CellKind::Blank, 0});
     // The exponent keeps its last two digits (doubles reach three only

@@ -1,8 +1,7 @@
 #pragma once
 
 // A seven-segment readout for a rate in scientific notation: a mantissa of
-// three digits and a signed two-digit exponent ("1.26 -05" reads 1.26E-05),
-// the way pocket calculators show it.
+// three digits, an E and a signed two-digit exponent ("1.26E-05").
 
 #include "seven_segment_display.h"
 
