@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "exception_box.h"
 #include "window_access.h"
 #include "window_test_main.h"
 
@@ -53,6 +54,10 @@ private slots:
     void escapingExceptionIsShownAndTheLoopGoesOn() {
         QFETCH(bool, standard);
         QFETCH(QString, message);
+        // Success until an error is shown; that lasts for the process, so only
+        // the first row sees it clear.
+        if (QTest::currentDataTag() == QLatin1String("std::exception"))
+            QCOMPARE(exitStatusAfterErrors(), 0);
         bool thrown = false;
         SeenBox seen; // both outlive the window and the handlers that use them
         TForm2 form;
@@ -71,6 +76,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Erreur"));
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(exitStatusAfterErrors(), 1); // the program will not report success
 
         const int traceX = form.simulator().State().traceX;
         QVERIFY(tickTimer(form)->isActive());

@@ -5,7 +5,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+bool errorReported = false;
+
+} // namespace
+
 void showExceptionBox(const QString& message) {
+    errorReported = true;
     static bool showing = false;
     if (showing) return;
     showing = true;
@@ -21,4 +28,8 @@ void reportCurrentException() {
     } catch (...) {
         showExceptionBox(QString());
     }
+}
+
+int exitStatusAfterErrors() {
+    return errorReported ? 1 : 0;
 }

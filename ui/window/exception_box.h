@@ -10,3 +10,7 @@ void showExceptionBox(const QString& message);
 // To be called inside a catch block: shows the exception being handled, with
 // an empty message when it is not a std::exception.
 void reportCurrentException();
+
+// The program's exit status: 1 once any error has been shown, else 0. The
+// loop carries on after an error, but a script that ran the program learns of it.
+int exitStatusAfterErrors();

@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         reportCurrentException();
     }
-    return 0;
+    return exitStatusAfterErrors();
 }
