@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-dev
   xvfb xauth xdotool imagemagick x11-utils x11-apps dbus
   fonts-liberation2 fonts-dejavu-core fonts-wine
   at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
