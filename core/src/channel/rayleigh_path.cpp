@@ -53,6 +53,10 @@ RayleighPath::RayleighPath(double meanPower, double dopplerHz, NormalGenerator& 
         cyclesPerUs_[n] = dopplerHz_ * 1e-6 * std::cos(angle);
         weightRe_[n] = scale * normals[2 * n];
         weightIm_[n] = scale * normals[2 * n + 1];
+        radiansPerUs_[n] = kTwoPi * cyclesPerUs_[n];
+        const double turn = kTwoPi * turnFraction(cyclesPerUs_[n], kChunkUs);
+        chunkTurnRe_[n] = std::cos(turn);
+        chunkTurnIm_[n] = std::sin(turn);
     }
 }
 
@@ -89,21 +93,15 @@ std::complex<double> RayleighPath::gainAt(double tUs) const {
 // kChunksPerAnchor chunks: at most 16 x 3e-16 x 6 = 3e-14 of drift. Horner's
 // rounding adds a few 1e-16 x 6. All told below 1e-13.
 void RayleighPath::gainsFrom(double startUs, std::span<std::complex<double>> out) const {
-    constexpr int kChunkUs = 64;
     constexpr int kDegree = 7;
     constexpr int kChunksPerAnchor = 16;
     constexpr double kHalfChunk = (kChunkUs - 1) / 2.0;
+    constexpr std::array<double, kDegree + 2> kInverses{
+        0.0, 1.0, 1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0, 1.0 / 6.0, 1.0 / 7.0, 1.0 / 8.0};
     const int count = static_cast<int>(out.size());
     if (dopplerHz_ == 0.0) {
         std::fill(out.begin(), out.end(), gainAt(startUs));
         return;
-    }
-    Lines stepRe, stepIm, omega;
-    for (int n = 0; n < kN; ++n) {
-        const double phase = kTwoPi * turnFraction(cyclesPerUs_[n], kChunkUs);
-        stepRe[n] = std::cos(phase);
-        stepIm[n] = std::sin(phase);
-        omega[n] = kTwoPi * cyclesPerUs_[n];
     }
     Lines bRe, bIm;
     for (int chunk = 0, first = 0; first < count; ++chunk, first += kChunkUs) {
@@ -111,30 +109,23 @@ void RayleighPath::gainsFrom(double startUs, std::span<std::complex<double>> out
             turnedWeights(startUs + first + kHalfChunk, bRe, bIm);
         } else {
             for (int n = 0; n < kN; ++n) {
-                const double re = bRe[n] * stepRe[n] - bIm[n] * stepIm[n];
-                bIm[n] = bRe[n] * stepIm[n] + bIm[n] * stepRe[n];
+                const double re = bRe[n] * chunkTurnRe_[n] - bIm[n] * chunkTurnIm_[n];
+                bIm[n] = bRe[n] * chunkTurnIm_[n] + bIm[n] * chunkTurnRe_[n];
                 bRe[n] = re;
             }
         }
+        // Line by line, so that the sums over the lines are independent chains.
         std::array<double, kDegree + 1> aRe{}, aIm{};
-        Lines pRe = bRe, pIm = bIm;
-        for (int k = 0; k <= kDegree; ++k) {
-            if (k > 0) {
-                // p_n times i omega_n / k.
-                for (int n = 0; n < kN; ++n) {
-                    const double factor = omega[n] / k;
-                    const double re = -pIm[n] * factor;
-                    pIm[n] = pRe[n] * factor;
-                    pRe[n] = re;
-                }
+        for (int n = 0; n < kN; ++n) {
+            double pRe = bRe[n], pIm = bIm[n]; // b_n (i omega_n)^k / k!
+            for (int k = 0; k <= kDegree; ++k) {
+                aRe[k] += pRe;
+                aIm[k] += pIm;
+                const double factor = radiansPerUs_[n] * kInverses[k + 1];
+                const double re = -pIm * factor;
+                pIm = pRe * factor;
+                pRe = re;
             }
-            double sumRe = 0.0, sumIm = 0.0;
-            for (int n = 0; n < kN; ++n) {
-                sumRe += pRe[n];
-                sumIm += pIm[n];
-            }
-            aRe[k] = sumRe;
-            aIm[k] = sumIm;
         }
         const int length = std::min(kChunkUs, count - first);
         for (int j = 0; j < length; ++j) {

@@ -64,6 +64,7 @@ public:
     double dopplerHz() const { return dopplerHz_; }
 
 private:
+    static constexpr int kChunkUs = 64;
     using Lines = std::array<double, kSinusoids>;
 
     // The weights turned to time tUs: b_n = w_n exp(2 pi i f_n t).
@@ -74,6 +75,11 @@ private:
     Lines cyclesPerUs_{}; // f_n = fD cos(alpha_n) 1e-6
     Lines weightRe_{};    // w_n = sqrt(Omega / N) c_n
     Lines weightIm_{};
+    // For gainsFrom: 2 pi f_n, and exp(2 pi i f_n kChunkUs), the turn of a
+    // weight from one chunk's centre to the next.
+    Lines radiansPerUs_{};
+    Lines chunkTurnRe_{};
+    Lines chunkTurnIm_{};
 };
 
 } // namespace cofdm
