@@ -17,16 +17,15 @@ constexpr int kR = 20000;
 // |h|^2 is exponential, its standard deviation equal to its mean: the mean
 // over R realisations is within 5 / sqrt(R) of it.
 TEST(TwoPathFading, PathsHaveMeanPowersOneAndEchoGainSquared) {
-    for (double g : {0.5, 1.0}) {
-        double direct = 0.0, echo = 0.0;
-        for (int r = 0; r < kR; ++r) {
-            const PathGains gains = TwoPathFading(2, r, g, 20, 60.0).gainsAt(7.0e4);
-            direct += std::norm(gains.direct);
-            echo += std::norm(gains.echo);
-        }
-        EXPECT_NEAR(direct / kR, 1.0, 5.0 / std::sqrt(kR)) << "g " << g;
-        EXPECT_NEAR(echo / kR, g * g, 5.0 * g * g / std::sqrt(kR)) << "g " << g;
+    constexpr double g = 0.5; // g^2 = 0.25 is far from g within the tolerance
+    double direct = 0.0, echo = 0.0;
+    for (int r = 0; r < kR; ++r) {
+        const PathGains gains = TwoPathFading(2, r, g, 20, 60.0).gainsAt(7.0e4);
+        direct += std::norm(gains.direct);
+        echo += std::norm(gains.echo);
     }
+    EXPECT_NEAR(direct / kR, 1.0, 5.0 / std::sqrt(kR));
+    EXPECT_NEAR(echo / kR, g * g, 5.0 * g * g / std::sqrt(kR));
     const TwoPathFading noEcho(2, 0, 0.0, 20, 60.0);
     EXPECT_EQ(noEcho.gainsAt(100.0).echo, std::complex<double>{});
     EXPECT_EQ(noEcho.echoPath().meanPower(), 0.0);
@@ -52,6 +51,10 @@ TEST(TwoPathFading, PathsStreamsAndSeedsAreIndependent) {
     EXPECT_LT(std::abs(paths / static_cast<double>(kR)), tolerance);
     EXPECT_LT(std::abs(streams / static_cast<double>(kR)), tolerance);
     EXPECT_LT(std::abs(seeds / static_cast<double>(kR)), tolerance);
+    // Nor is a block's channel drawn from the sequence its noise comes from.
+    NormalGenerator noise(9, 0);
+    EXPECT_NE(RayleighPath(1.0, 80.0, noise).gainAt(kT),
+              TwoPathFading(9, 0, 1.0, 20, 80.0).gainsAt(kT).direct);
 }
 
 TEST(TwoPathFading, RunGivesEachPathsGains) {
