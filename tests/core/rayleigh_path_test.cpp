@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -101,6 +102,27 @@ TEST(RayleighPath, DopplerZeroIsConstantInTime) {
         path.gainsFrom(1234.5, run);
         for (const std::complex<double>& h : run)
             EXPECT_EQ(h, first);
+    }
+}
+
+TEST(RayleighPath, SettingsOutsideTheirRangesAreBroughtIn) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr struct {
+        double meanPower, dopplerHz, keptPower, keptDoppler;
+    } kCases[] = {{1.0, 250.0, 1.0, kMaxDopplerHz},
+                  {1.0, -5.0, 1.0, 0.0},
+                  {1.0, kNan, 1.0, 0.0},
+                  {-2.0, 50.0, 0.0, 50.0},
+                  {kNan, 50.0, 0.0, 50.0}};
+    for (const auto& c : kCases) {
+        const RayleighPath path = realisation(c.meanPower, c.dopplerHz, 1, 0);
+        EXPECT_EQ(path.meanPower(), c.keptPower);
+        EXPECT_EQ(path.dopplerHz(), c.keptDoppler);
+        const std::complex<double> h = path.gainAt(1.0e5);
+        EXPECT_TRUE(std::isfinite(h.real()) && std::isfinite(h.imag()));
+        if (c.keptPower == 0.0) {
+            EXPECT_EQ(h, std::complex<double>{});
+        }
     }
 }
 

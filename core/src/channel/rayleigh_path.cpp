@@ -41,7 +41,8 @@ double unitInterval(std::uint64_t word) {
 } // namespace
 
 RayleighPath::RayleighPath(double meanPower, double dopplerHz, NormalGenerator& draws)
-    : meanPower_(std::max(meanPower, 0.0)), dopplerHz_(std::clamp(dopplerHz, 0.0, kMaxDopplerHz)) {
+    : meanPower_(meanPower > 0.0 ? meanPower : 0.0),
+      dopplerHz_(dopplerHz > 0.0 ? std::min(dopplerHz, kMaxDopplerHz) : 0.0) {
     std::array<std::uint64_t, 2 * kN> words{};
     draws.fillWords(words.data(), 2 * kN);
     std::array<double, 2 * kN> normals{};

@@ -47,8 +47,8 @@ public:
     static constexpr int kSinusoids = 32;
 
     // Draws the realisation from `draws`: 2 N words for the angles, then 2 N
-    // normals for the weights. dopplerHz is brought into 0 .. kMaxDopplerHz,
-    // a negative meanPower to 0.
+    // normals for the weights. dopplerHz is brought into 0 .. kMaxDopplerHz
+    // and a negative meanPower to 0, NaN to 0 for both.
     RayleighPath(double meanPower, double dopplerHz, NormalGenerator& draws);
 
     // h(tUs), tUs in µs of simulation time, any value (the phases are
