@@ -87,12 +87,13 @@ std::complex<double> RayleighPath::gainAt(double tUs) const {
 // a_k = sum_n b_n (2 pi i f_n)^k / k!, b_n the weights turned to time c. Per µs
 // that is kDegree complex-by-real steps instead of 32 sines and cosines.
 //
-// Accuracy, for a mean power of 1: |2 pi f_n s| <= x = 2 pi 200e-6 31.5 =
-// 0.0396, so the series cut after s^7 leaves at most x^8 / 8! sum |w_n| <=
-// 1.5e-16 x 6. The b_n move from one chunk centre to the next by a rotation
-// (relative error a few 1e-16 a step) and are recomputed exactly every
-// kChunksPerAnchor chunks: at most 16 x 3e-16 x 6 = 3e-14 of drift. Horner's
-// rounding adds a few 1e-16 x 6. All told below 1e-13.
+// Accuracy, for a mean power of 1, with S = sum |w_n| (about 5, its mean being
+// 32 sqrt(pi / 4) / sqrt(32)): |2 pi f_n s| <= x = 2 pi 200e-6 31.5 = 0.0396,
+// so the series cut after s^7 leaves at most x^8 / 8! S = 1.5e-16 S. The b_n
+// move from one chunk centre to the next by a rotation (relative error a few
+// 1e-16 a step) and are recomputed exactly every kChunksPerAnchor chunks: at
+// most 16 x 3e-16 S of drift. Horner's rounding adds a few 1e-16 S. All told
+// about 5e-15 S, below 1e-13 (2.8e-15 measured over 600000 µs at 200 Hz).
 void RayleighPath::gainsFrom(double startUs, std::span<std::complex<double>> out) const {
     constexpr int kDegree = 7;
     constexpr int kChunksPerAnchor = 16;

@@ -26,8 +26,8 @@
 // carriers, interpolation error) are exact as well. N only shapes how one
 // realisation moves in time; with N = 32 the lines are 11.25 degrees of
 // arrival angle apart, and the time-averaged power of one realisation,
-// (Omega / N) sum |c_n|^2, has a relative spread of 1 / sqrt(N) = 18 %, the
-// order of a shadowing variation.
+// (Omega / N) sum |c_n|^2, has a relative spread of 1 / sqrt(N) = 18 %
+// (0.7 dB) around Omega, which the average over blocks removes.
 //
 // fD = 0 makes every cisoid constant: a static random channel, h = sqrt(Omega
 // / N) sum c_n, exactly CN(0, Omega).
