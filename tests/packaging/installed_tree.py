@@ -20,6 +20,7 @@ def expected_files(app_id, programs):
         f"share/applications/{app_id}.desktop",
         f"share/icons/hicolor/scalable/apps/{app_id}.svg",
         f"share/metainfo/{app_id}.metainfo.xml",
+        f"share/mime/packages/{app_id}.xml",
         "share/doc/cofdm-simulator/copyright",
     }
     return files
