@@ -14,7 +14,7 @@ packages=(
   valgrind
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file binutils
-  libxml2-utils shared-mime-info
+  man-db groff-base libxml2-utils shared-mime-info
 )
 
 missing=()

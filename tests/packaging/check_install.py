@@ -2,10 +2,10 @@
 """Installs the build tree into a staging folder the way the package does
 (prefix /usr under DESTDIR) and checks the tree: exactly the expected files,
 a working program, a desktop entry and metainfo that pass their validators
-and agree with each other and with the project version, and the scenario
-file type.
+and agree with each other and with the project version, the scenario file
+type, the manual pages and the README.
 
-  check_install.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...]
+  check_install.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...] SOURCE_DIR
 """
 
 import configparser
@@ -15,6 +15,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from documentation import check_installed_documentation
 from installed_tree import Failure, check, compare_trees, expected_files, main, run
 
 MIME_NAMESPACE = "{http://www.freedesktop.org/standards/shared-mime-info}"
@@ -134,7 +135,7 @@ def program_runs(prefix, version):
 
 
 def body():
-    build, app_id, version, programs = sys.argv[1:5]
+    build, app_id, version, programs, source = sys.argv[1:6]
     with tempfile.TemporaryDirectory(prefix="cofdm-install-") as root:
         result = run("cmake", "--install", build, "--prefix", "/usr",
                      env=dict(os.environ, DESTDIR=root))
@@ -148,6 +149,8 @@ def body():
         validators_pass(root, desktop, metainfo)
         entries_agree(prefix, app_id, version, desktop, metainfo)
         scenario_type_registered(prefix, app_id, desktop, metainfo)
+        check_installed_documentation(prefix, programs.split(","),
+                                      os.path.join(source, "README.md"))
         program_runs(prefix, version)
 
 
