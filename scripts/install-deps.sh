@@ -14,6 +14,7 @@ packages=(
   valgrind
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file binutils
+  man-db groff-base libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -2,9 +2,10 @@
 """Builds the Debian package from the build tree in a scratch folder and
 checks it with dpkg-deb: its name and version, that its dependencies were
 computed and cover every library the program links, what it recommends, and
-that it holds exactly the installed tree with sane owners and modes.
+that it holds exactly the installed tree with sane owners and modes, and
+that its manual pages and README are readable once unpacked.
 
-  check_deb.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...]
+  check_deb.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...] SOURCE_DIR
 """
 
 import glob
@@ -13,6 +14,7 @@ import re
 import sys
 import tempfile
 
+from documentation import check_installed_documentation
 from installed_tree import Failure, check, compare_trees, expected_files, main, run
 
 
@@ -51,7 +53,7 @@ def packages_of_linked_libraries(program):
 
 
 def body():
-    build, app_id, version, programs = sys.argv[1:5]
+    build, app_id, version, programs, source = sys.argv[1:6]
     with tempfile.TemporaryDirectory(prefix="cofdm-deb-") as scratch:
         # -B keeps CPack's staging and the package out of the build tree.
         result = run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
@@ -95,6 +97,8 @@ def body():
 
         unpacked = os.path.join(scratch, "unpacked")
         check(run("dpkg-deb", "-x", deb, unpacked).returncode == 0, "dpkg-deb -x")
+        check_installed_documentation(os.path.join(unpacked, "usr"), programs.split(","),
+                                      os.path.join(source, "README.md"))
         for program in programs.split(","):
             binary = os.path.join(unpacked, "usr/bin", program)
             dynamic = run("objdump", "-p", binary).stdout

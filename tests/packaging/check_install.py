@@ -2,18 +2,24 @@
 """Installs the build tree into a staging folder the way the package does
 (prefix /usr under DESTDIR) and checks the tree: exactly the expected files,
 a working program, a desktop entry and metainfo that pass their validators
-and agree with each other and with the project version.
+and agree with each other and with the project version, the scenario file
+type, the manual pages and the README.
 
-  check_install.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...]
+  check_install.py BUILD_DIR APP_ID VERSION PROGRAM[,PROGRAM...] SOURCE_DIR
 """
 
 import configparser
 import os
+import shutil
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from documentation import check_installed_documentation
 from installed_tree import Failure, check, compare_trees, expected_files, main, run
+
+MIME_NAMESPACE = "{http://www.freedesktop.org/standards/shared-mime-info}"
+SCENARIO_TYPE = "application/x-cofdm-scenario"
 
 
 def installed_files(prefix):
@@ -78,6 +84,49 @@ def entries_agree(prefix, app_id, version, desktop_path, metainfo_path):
           "the icon is not a scalable SVG")
 
 
+def scenario_type_registered(prefix, app_id, desktop_path, metainfo_path):
+    """A *.cofdm file gets the scenario type, text underneath, and the menu
+    entry offers to open it, handing the program the file's path."""
+    package = os.path.join(prefix, f"share/mime/packages/{app_id}.xml")
+    result = run("xmllint", "--noout", package)
+    check(result.returncode == 0, f"xmllint: {result.stderr}")
+    root = ElementTree.parse(package).getroot()
+    check(root.tag == f"{MIME_NAMESPACE}mime-info", f"{package}: root element {root.tag}")
+    types = {t.get("type"): t for t in root.findall(f"{MIME_NAMESPACE}mime-type")}
+    check(list(types) == [SCENARIO_TYPE], f"{package} declares {list(types)}")
+    scenario = types[SCENARIO_TYPE]
+    check(scenario.find(f"{MIME_NAMESPACE}comment[@{{http://www.w3.org/XML/1998/namespace}}lang='fr']")
+          is not None, "the scenario type has no French comment")
+
+    # What the desktop reads is the database update-mime-database builds from
+    # the package file. It prints its complaints (an element it cannot read)
+    # and exits with 0 all the same; with the folder on XDG_DATA_DIRS a good
+    # file makes it print nothing.
+    with tempfile.TemporaryDirectory(prefix="cofdm-mime-") as share:
+        os.makedirs(os.path.join(share, "mime/packages"))
+        shutil.copy(package, os.path.join(share, "mime/packages"))
+        result = run("update-mime-database", os.path.join(share, "mime"),
+                     env=dict(os.environ, XDG_DATA_DIRS=share))
+        check(result.returncode == 0 and not (result.stdout + result.stderr).strip(),
+              f"update-mime-database: {result.stdout}{result.stderr}")
+        with open(os.path.join(share, "mime/globs2"), encoding="utf-8") as f:
+            globs = [line.strip().split(":") for line in f if not line.startswith("#")]
+        check([SCENARIO_TYPE, "*.cofdm"] in [g[1:3] for g in globs],
+              f"the MIME database does not give *.cofdm the type {SCENARIO_TYPE}: {globs}")
+        with open(os.path.join(share, "mime/subclasses"), encoding="utf-8") as f:
+            check(f"{SCENARIO_TYPE} text/plain" in f.read().splitlines(),
+                  "a scenario is not declared as text: editors would not offer to open it")
+
+    entry = read_desktop_entry(desktop_path)
+    check(SCENARIO_TYPE in entry.get("MimeType", "").split(";"),
+          f"the desktop entry does not open {SCENARIO_TYPE}: MimeType={entry.get('MimeType')}")
+    check(entry["Exec"].split()[1:] == ["%f"],
+          f"Exec={entry['Exec']}: the program is not given the opened file's path (%f)")
+    component = ElementTree.parse(metainfo_path).getroot()
+    check(SCENARIO_TYPE in [m.text for m in component.findall("provides/mediatype")],
+          f"the metainfo does not provide {SCENARIO_TYPE}")
+
+
 def program_runs(prefix, version):
     result = run(os.path.join(prefix, "bin/cofdm-simulator"), "--version",
                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
@@ -86,7 +135,7 @@ def program_runs(prefix, version):
 
 
 def body():
-    build, app_id, version, programs = sys.argv[1:5]
+    build, app_id, version, programs, source = sys.argv[1:6]
     with tempfile.TemporaryDirectory(prefix="cofdm-install-") as root:
         result = run("cmake", "--install", build, "--prefix", "/usr",
                      env=dict(os.environ, DESTDIR=root))
@@ -99,6 +148,9 @@ def body():
         metainfo = os.path.join(prefix, f"share/metainfo/{app_id}.metainfo.xml")
         validators_pass(root, desktop, metainfo)
         entries_agree(prefix, app_id, version, desktop, metainfo)
+        scenario_type_registered(prefix, app_id, desktop, metainfo)
+        check_installed_documentation(prefix, programs.split(","),
+                                      os.path.join(source, "README.md"))
         program_runs(prefix, version)
 
 

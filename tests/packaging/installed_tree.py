@@ -16,11 +16,14 @@ def check(condition, message):
 
 def expected_files(app_id, programs):
     files = {f"bin/{program}" for program in programs}
+    files |= {f"share/man/man1/{program}.1.gz" for program in programs}
     files |= {
         f"share/applications/{app_id}.desktop",
         f"share/icons/hicolor/scalable/apps/{app_id}.svg",
         f"share/metainfo/{app_id}.metainfo.xml",
+        f"share/mime/packages/{app_id}.xml",
         "share/doc/cofdm-simulator/copyright",
+        "share/doc/cofdm-simulator/README.md.gz",
     }
     return files
 
