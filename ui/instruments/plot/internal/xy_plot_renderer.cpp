@@ -104,16 +104,18 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
     p.setBrush(Qt::NoBrush);
     p.setFont(model.fonts().label);
     const int lineHeight = p.fontMetrics().height() + 2;
+    const int rows = std::max(layout.legendRows, 1);
     for (int i = 0; i < model.channelCount(); ++i) {
         const XYPlotChannel& channel = model.channel(i);
-        const int top = box.top() + 4 + i * lineHeight;
+        const int left = box.left() + i / rows * layout.legendColumnWidth;
+        const int top = box.top() + 4 + i % rows * lineHeight;
         const double middle = top + lineHeight / 2.0;
         if (channel.lineVisible()) {
             p.setPen(QPen(theme.traceColour(channel.colour()), 2));
-            p.drawLine(QPointF(box.left() + 5, middle),
-                       QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+            p.drawLine(QPointF(left + 5, middle),
+                       QPointF(left + 5 + XYPlotLayout::kLegendSample, middle));
         }
-        const double centre = box.left() + 5 + XYPlotLayout::kLegendSample / 2.0;
+        const double centre = left + 5 + XYPlotLayout::kLegendSample / 2.0;
         if (channel.hasIntervals()) {
             // A bar with its caps across the sample, as the plot draws it.
             const double x = std::floor(centre) + 0.5;
@@ -131,7 +133,7 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
                        theme.traceColour(channel.colour()));
         }
         p.setPen(theme.text);
-        const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
+        const QRect text(left + 10 + XYPlotLayout::kLegendSample, top, layout.legendColumnWidth,
                          lineHeight);
         drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
     }
