@@ -167,6 +167,10 @@ void ErrorBarsTest::barsSpanTheirIntervalsWithCaps() {
     const QImage image = grab(plot);
     for (std::size_t i = 0; i < points.size(); ++i)
         verifyBar(image, plot.mapping(), points[i].x(), intervals[i].low, intervals[i].high);
+    // With neither line nor markers, the legend still shows the channel: as a bar.
+    const QRect area = plot.mapping().area;
+    QVERIFY(countColour(image, kBarColour, area.right() + 2, area.top(), image.width() - 1,
+                        area.top() + 30) >= 10);
 }
 
 void ErrorBarsTest::upperBoundIsAnArrowBelowHigh_data() {
@@ -334,9 +338,9 @@ void ErrorBarsTest::picturesScaleTheBars() {
     const int stem = countColour(image, colour, b, bound * s, b, (bound + kArrow + 1) * s);
     QVERIFY2(stem >= (kArrow + 1) * s - 1 && stem <= (kArrow + 1) * s,
              qPrintable(QString::number(stem)));
-    QCOMPARE(countColour(image, colour, b - 30, (bound + kArrow + 2) * s, b + 30,
-                         image.height() - 1),
-             0);
+    QCOMPARE(
+        countColour(image, colour, b - 30, (bound + kArrow + 2) * s, b + 30, image.height() - 1),
+        0);
 }
 
 void ErrorBarsTest::svgDrawsTheBars() {
