@@ -40,11 +40,11 @@ struct XYPlotInterval {
 // the range; from then on it shows that manual range while it keeps tracking
 // the data in the background, so resuming lands where tracking would be.
 //
-// Tracking rules, applied to every finite value the channel receives (on the
-// Y axis the ends of each point's interval count as values, right after the
-// point's y, and an upper bound (low not above 0) adds high / 10 for its
-// arrow: a bar or a bound that left the range would hide what was measured,
-// most of all a zero rate that shows only as its bound):
+// Tracking rules, applied to every finite value the channel receives. On the
+// Y axis the ends of a point's interval are values too, right after the
+// point's y, and an upper bound (low not above 0) adds high / 10, room for
+// its arrow: a bar or a bound outside the range would hide what was
+// measured, most of all a zero rate, which shows only as its bound.
 // - The axis starts at [0, span].
 // - The very first value of an X axis moves the range only when it lies
 //   outside it: the minimum becomes that value and the width is kept, the
