@@ -162,4 +162,48 @@ void BM_SpectrumTickBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SpectrumTickBatch)->Unit(benchmark::kMicrosecond);
 
+// The error-rate window's repaint with five kept curves of range(0) measured
+// points each, drawn as line and markers and, with range(1) set, their
+// intervals as bars (the last point an upper bound). The static layer is
+// cached: this is the traces' cost, and 0 against 1 is the bars' share.
+void BM_ErrorRatePaint(benchmark::State& state) {
+    const int points = int(state.range(0));
+    const bool withIntervals = state.range(1) != 0;
+    XYPlot plot;
+    plot.resize(577, 302);
+    plot.setLogarithmicY(true);
+    plot.xAxis().setSpan(20);
+    plot.show();
+    for (int curve = 0; curve < 5; ++curve) {
+        if (curve > 0) plot.addChannel(QStringLiteral("courbe %1").arg(curve + 1));
+        XYPlotChannel& channel = plot.channel(curve);
+        channel.setColour(QColor::fromHsv(curve * 60, 255, 255));
+        channel.setMarkersVisible(true);
+        std::vector<QPointF> measured;
+        std::vector<XYPlotInterval> intervals;
+        for (int i = 0; i < points; ++i) {
+            const double snr = 20.0 * i / points;
+            const double ber = 0.5 * std::erfc(std::sqrt(std::pow(10.0, snr / 10.0) / (2 + curve)));
+            const bool last = i == points - 1;
+            measured.emplace_back(snr, last ? 0.0 : ber);
+            intervals.push_back(last ? XYPlotInterval{0.0, 1e-7}
+                                     : XYPlotInterval{ber * 0.8, ber * 1.2});
+        }
+        channel.setPoints(measured,
+                          withIntervals ? std::span(intervals) : std::span<const XYPlotInterval>());
+    }
+    QImage image(plot.canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+    plot.canvas()->render(&image);
+    for (auto _ : state) {
+        plot.canvas()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ErrorRatePaint)
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -78,5 +78,16 @@ int main(int argc, char** argv) {
     rates.channel(0).setPoints(measured);
     rates.channel(1).setPoints(theory);
     rates.grab().save(out.filePath(QStringLiteral("error_rate_log.png")));
+
+    // The same measure with its intervals, as if each point counted 100
+    // errors (about +-20 %); the point without error shows its bound alone.
+    std::vector<XYPlotInterval> intervals;
+    for (const QPointF& p : measured)
+        intervals.push_back(p.y() > 0 ? XYPlotInterval{p.y() * 0.8, p.y() * 1.22}
+                                      : XYPlotInterval{0.0, 3.0e-9});
+    rates.channel(0).setPoints(measured, intervals);
+    rates.grab().save(out.filePath(QStringLiteral("error_rate_bars.png")));
+    rates.toImage(2, XYPlotTheme::light())
+        .save(out.filePath(QStringLiteral("error_rate_bars_paper_2x.png")));
     return 0;
 }

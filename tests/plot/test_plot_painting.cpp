@@ -50,6 +50,8 @@ private slots:
     void drawsClearedTimePlotInItsGrownRange();
     void pauseFreezesDisplayUntilResume();
     void legendShowsChannelColourAndTitleIsWhite();
+    void legendListsEveryChannelInItsColour_data();
+    void legendListsEveryChannelInItsColour();
 };
 
 void PlotPaintingTest::paintsTraceGridAndDataArea() {
@@ -148,6 +150,63 @@ void PlotPaintingTest::legendShowsChannelColourAndTitleIsWhite() {
         for (int y = 0; y < area.top(); ++y)
             white += image.pixelColor(x, y) == QColor(Qt::white);
     QVERIFY2(white >= 20, "the title");
+}
+
+void PlotPaintingTest::legendListsEveryChannelInItsColour_data() {
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("columns");
+    // The error-rate window at its smallest: some 20 lines fit beside the data area.
+    QTest::newRow("a few kept curves: one column") << 8 << 1;
+    QTest::newRow("more than the height holds: a second column") << 30 << 2;
+}
+
+void PlotPaintingTest::legendListsEveryChannelInItsColour() {
+    QFETCH(int, channels);
+    QFETCH(int, columns);
+    XYPlot plot;
+    plot.setLogarithmicY(true);
+    plot.resize(560, 360);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QList<QColor> colours;
+    for (int i = 0; i < channels; ++i)
+        colours << QColor::fromHsv(i * 359 / channels, 255, 255);
+    plot.channel(0).setColour(colours[0]);
+    plot.channel(0).setName(QStringLiteral("mesure"));
+    for (int i = 1; i < channels; ++i)
+        plot.addChannel(QStringLiteral("courbe gardée %1").arg(i), colours[i]);
+    for (int i = 0; i < channels; ++i)
+        plot.channel(i).setPoints(std::vector<QPointF>{{0, 0.1 / (i + 1)}, {100, 1e-4 / (i + 1)}});
+    const QImage image = plot.canvas()->grab().toImage();
+    const QRect area = plot.mapping().area;
+
+    // Each channel's sample: a short line of its colour right of the data
+    // area, then its name in white; in order down each column.
+    QList<QRect> samples;
+    for (const QColor& colour : colours) {
+        QRect sample;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = area.right() + 2; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour.rgb()) sample |= QRect(x, y, 1, 1);
+        QVERIFY2(sample.width() >= XYPlotLayout::kLegendSample && sample.height() <= 3,
+                 qPrintable(colour.name()));
+        int white = 0;
+        for (int y = sample.top() - 4; y <= sample.bottom() + 4; ++y)
+            for (int x = sample.right() + 1; x < sample.right() + 40; ++x)
+                white += qGray(image.pixel(x, y)) > 150 && image.pixelColor(x, y).saturation() < 20;
+        QVERIFY2(white >= 10, qPrintable(colour.name()));
+        samples << sample;
+    }
+    QList<int> lefts;
+    for (int i = 0; i < channels; ++i) {
+        if (!lefts.contains(samples[i].left())) lefts << samples[i].left();
+        if (i > 0 && samples[i].left() == samples[i - 1].left())
+            QVERIFY(samples[i].top() > samples[i - 1].top());
+    }
+    QCOMPARE(lefts.size(), columns);
+    // The whole legend within the plot, clear of the X labels below the area.
+    for (const QRect& sample : samples)
+        QVERIFY(sample.bottom() < area.bottom());
 }
 
 QTEST_MAIN(PlotPaintingTest)

@@ -9,15 +9,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QGridLayout>
-#include <QMimeData>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
@@ -82,7 +82,9 @@ int XYPlot::addChannel(const QString& name, QColor colour) {
     return model_.channelCount() - 1;
 }
 
-XYPlotMapping XYPlot::mapping() const { return renderer_->mapping(); }
+XYPlotMapping XYPlot::mapping() const {
+    return renderer_->mapping();
+}
 
 void XYPlot::setTitle(const QString& title) {
     model_.setTitle(title);
@@ -206,10 +208,14 @@ void XYPlot::channelPointAdded(double x, double y) {
     dataChanged();
 }
 
-void XYPlot::channelPointsAppended(std::span<const QPointF> points) {
+void XYPlot::channelPointsAppended(std::span<const QPointF> points,
+                                   std::span<const XYPlotInterval> intervals) {
     // The axes track independently, so each can take the whole batch in turn.
     model_.xAxis().trackEach(points, [](const QPointF& p) { return p.x(); });
-    model_.yAxis().trackEach(points, [](const QPointF& p) { return p.y(); });
+    if (intervals.empty())
+        model_.yAxis().trackEach(points, [](const QPointF& p) { return p.y(); });
+    else
+        model_.yAxis().trackEachWithIntervals(points, intervals);
     dataChanged();
 }
 
@@ -256,7 +262,7 @@ void XYPlot::copyToClipboard() {
     data->setImageData(toImage());
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
-    writeXYPlotCsv(shownPoints(0), csv);
+    writeXYPlotCsv(shownPoints(0), shownIntervals(0), csv);
     data->setText(QString::fromUtf8(csv.data()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -282,11 +288,12 @@ void XYPlot::saveWithDialog() {
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(dark, grid->rowCount(), 0, 1, grid->columnCount());
     // Each type proposes its suffix and its usual look: paper is light.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, dark, base](const QString& f) {
-        const QString suffix = xyPlotSavePath(QString(), f);
-        dialog.selectFile(base + suffix);
-        dark->setChecked(suffix != QLatin1String(".pdf"));
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, dark, base](const QString& f) {
+                const QString suffix = xyPlotSavePath(QString(), f);
+                dialog.selectFile(base + suffix);
+                dark->setChecked(suffix != QLatin1String(".pdf"));
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString filter = dialog.selectedNameFilter();
     const QString path = xyPlotSavePath(dialog.selectedFiles().constFirst(), filter);

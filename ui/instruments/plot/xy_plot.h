@@ -95,6 +95,9 @@ public:
     const std::vector<QPointF>& shownPoints(int channel) const {
         return model_.shownPoints(channel);
     }
+    const std::vector<XYPlotInterval>& shownIntervals(int channel) const {
+        return model_.shownIntervals(channel);
+    }
 
     // Data to canvas pixels and back, as last painted.
     XYPlotMapping mapping() const;
@@ -117,7 +120,8 @@ signals:
 
 private:
     void channelPointAdded(double x, double y) override;
-    void channelPointsAppended(std::span<const QPointF> points) override;
+    void channelPointsAppended(std::span<const QPointF> points,
+                               std::span<const XYPlotInterval> intervals) override;
     void channelCleared() override;
     void channelAppearanceChanged() override;
     void dataChanged();

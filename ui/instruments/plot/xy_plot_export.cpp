@@ -25,12 +25,25 @@ void appendNumber(QByteArray& line, double v) {
 } // namespace
 
 bool writeXYPlotCsv(const std::vector<QPointF>& points, QIODevice& device) {
-    QByteArray text("x;y\n");
-    text.reserve(qsizetype(points.size() * 24 + 8));
-    for (const QPointF& p : points) {
-        appendNumber(text, p.x());
+    return writeXYPlotCsv(points, {}, device);
+}
+
+bool writeXYPlotCsv(const std::vector<QPointF>& points,
+                    const std::vector<XYPlotInterval>& intervals, QIODevice& device) {
+    const bool withIntervals = !intervals.empty();
+    QByteArray text(withIntervals ? "x;y;low;high\n" : "x;y\n");
+    text.reserve(qsizetype(points.size() * (withIntervals ? 48 : 24) + 16));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        appendNumber(text, points[i].x());
         text.append(';');
-        appendNumber(text, p.y());
+        appendNumber(text, points[i].y());
+        if (withIntervals) {
+            const XYPlotInterval interval = i < intervals.size() ? intervals[i] : XYPlotInterval{};
+            for (double end : {interval.low, interval.high}) {
+                text.append(';');
+                if (!interval.isEmpty()) appendNumber(text, end);
+            }
+        }
         text.append('\n');
     }
     return device.write(text) == text.size();
@@ -51,8 +64,9 @@ bool openFile(QSaveFile& file, QString* error) {
 
 bool commit(QSaveFile& file, bool written, QString* error) {
     if (written && file.commit()) return true;
-    if (error) *error = file.errorString().isEmpty() ? QStringLiteral("écriture impossible")
-                                                       : file.errorString();
+    if (error)
+        *error = file.errorString().isEmpty() ? QStringLiteral("écriture impossible")
+                                              : file.errorString();
     file.cancelWriting();
     return false;
 }
@@ -62,7 +76,7 @@ bool commit(QSaveFile& file, bool written, QString* error) {
 bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!openFile(file, error)) return false;
-    return commit(file, writeXYPlotCsv(plot.shownPoints(0), file), error);
+    return commit(file, writeXYPlotCsv(plot.shownPoints(0), plot.shownIntervals(0), file), error);
 }
 
 bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale, bool dark, QString* error) {
@@ -123,7 +137,7 @@ bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& opti
 }
 
 QStringList xyPlotSaveFilters() {
-    return {QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image PNG 2× (*.png)"),
+    return {QStringLiteral("Image PNG (*.png)"),    QStringLiteral("Image PNG 2× (*.png)"),
             QStringLiteral("Image PNG 4× (*.png)"), QStringLiteral("Image SVG (*.svg)"),
             QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("Points CSV (*.csv)")};
 }

@@ -10,9 +10,13 @@
 //
 // CSV: a header line "x;y", then one line per point in append order, numbers
 // with a decimal point and as many digits as it takes to read back the very
-// same double, so the file opens as-is in a spreadsheet set to ";".
+// same double, so the file opens as-is in a spreadsheet set to ";". A channel
+// with intervals gets two more columns, "x;y;low;high"; the ends of an empty
+// interval are left blank, which a spreadsheet reads as no value.
 //
 // A failed save gives the system's reason in `error` when asked.
+
+#include "xy_plot_model.h"
 
 #include <QPointF>
 #include <QString>
@@ -31,12 +35,14 @@ struct XYPlotSaveOptions {
 };
 
 bool writeXYPlotCsv(const std::vector<QPointF>& points, QIODevice& device);
+// `intervals` empty (the plain two columns) or one per point.
+bool writeXYPlotCsv(const std::vector<QPointF>& points,
+                    const std::vector<XYPlotInterval>& intervals, QIODevice& device);
 bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error = nullptr);
 bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale = 1, bool dark = true,
                    QString* error = nullptr);
 bool saveXYPlotSvg(XYPlot& plot, const QString& path, bool dark = true, QString* error = nullptr);
-bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark = false,
-                   QString* error = nullptr);
+bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark = false, QString* error = nullptr);
 // Chooses the format by the file's suffix (png, svg, pdf, csv); false for others.
 bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options = {},
                 QString* error = nullptr);

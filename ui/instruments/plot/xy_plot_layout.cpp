@@ -146,12 +146,17 @@ XYPlotLayout XYPlotLayout::compute(const XYPlotModel& model, QSize size) {
     int left = m + widest(labelMetrics, layout.yLabels) + kTickLength + 3;
     if (y.isTitleVisible()) left += axisTitleHeight + 2;
 
-    int legendWidth = 0;
+    int nameWidth = 0;
     for (int i = 0; i < model.channelCount(); ++i)
-        legendWidth =
-            std::max(legendWidth, labelMetrics.horizontalAdvance(model.channel(i).name()));
-    legendWidth += kLegendSample + 3 * 5;
-    const int legendHeight = model.channelCount() * (labelMetrics.height() + 2) + 8;
+        nameWidth = std::max(nameWidth, labelMetrics.horizontalAdvance(model.channel(i).name()));
+    layout.legendColumnWidth = nameWidth + kLegendSample + 3 * 5;
+    const int count = model.channelCount();
+    const int lineHeight = labelMetrics.height() + 2;
+    layout.legendRows = std::min(count, std::max(1, (dataHeight - 8) / lineHeight));
+    const int columns =
+        layout.legendRows > 0 ? (count + layout.legendRows - 1) / layout.legendRows : 1;
+    const int legendWidth = columns * layout.legendColumnWidth;
+    const int legendHeight = layout.legendRows * lineHeight + 8;
     const int right = size.width() - m - legendWidth - m;
     layout.legend = QRect(right + m + 1, top, legendWidth, legendHeight);
 

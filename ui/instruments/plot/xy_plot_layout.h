@@ -105,6 +105,10 @@ struct XYPlotLayout {
     QRect title;
     QRect data;
     QRect legend;
+    // The legend lists the channels down the height of the data area, then
+    // on in a further column, so that every kept curve keeps its line.
+    int legendRows = 0;
+    int legendColumnWidth = 0;
     QRect xAxisTitle; // empty when hidden
     QRect yAxisTitle; // empty when hidden; the text runs bottom to top
     XYPlotTicks xTicks, yTicks;

@@ -69,28 +69,66 @@ void XYPlotAxis::resumeTracking() {
     notify();
 }
 
-void XYPlotChannel::appendPoints(std::span<const QPointF> points) {
+void XYPlotChannel::appendPoints(std::span<const QPointF> points,
+                                 std::span<const XYPlotInterval> intervals) {
     if (points.empty()) return;
+    const bool had = hasIntervals();
+    store(points, intervals);
+    notifyAppended(points.size());
+    if (!had && hasIntervals() && observer_) observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::setPoints(std::span<const QPointF> points,
+                              std::span<const XYPlotInterval> intervals) {
+    // The legend marks a channel with intervals: it changes only when the
+    // new curve has them and the old one had not, or the other way round.
+    const bool had = hasIntervals();
+    clearStorage();
+    if (observer_) observer_->channelCleared();
+    store(points, intervals);
+    if (!points.empty()) notifyAppended(points.size());
+    if (had != hasIntervals() && observer_) observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::Clear() {
+    const bool had = hasIntervals();
+    clearStorage();
+    if (observer_) observer_->channelCleared();
+    if (had && observer_) observer_->channelAppearanceChanged();
+}
+
+void XYPlotChannel::store(std::span<const QPointF> points,
+                          std::span<const XYPlotInterval> intervals) {
     const QPointF* previous = points_.empty() ? nullptr : &points_.back();
     for (const QPointF& p : points) {
         if (previous && !(p.x() >= previous->x())) sortedByX_ = false;
         previous = &p;
     }
     points_.insert(points_.end(), points.begin(), points.end());
-    if (observer_) observer_->channelPointsAppended(points);
+    if (intervals.size() > points.size()) intervals = intervals.first(points.size());
+    if (!intervals.empty() || !intervals_.empty()) {
+        // One interval per point, empty where none was given.
+        intervals_.resize(points_.size() - points.size());
+        intervals_.insert(intervals_.end(), intervals.begin(), intervals.end());
+        intervals_.resize(points_.size());
+    }
 }
 
-void XYPlotChannel::setPoints(std::span<const QPointF> points) {
-    Clear();
-    appendPoints(points);
+void XYPlotChannel::notifyAppended(std::size_t count) {
+    if (!observer_) return;
+    const std::span<const QPointF> points = std::span(points_).last(count);
+    if (intervals_.empty())
+        observer_->channelPointsAppended(points, {});
+    else
+        observer_->channelPointsAppended(points, std::span(intervals_).last(count));
 }
 
-void XYPlotChannel::Clear() {
+void XYPlotChannel::clearStorage() {
     // The storage is kept: the time trace refills it to the same size.
     points_.clear();
+    intervals_.clear();
     sortedByX_ = true;
     ++generation_;
-    if (observer_) observer_->channelCleared();
 }
 
 void XYPlotChannel::setName(const QString& name) {
@@ -153,6 +191,11 @@ const std::vector<QPointF>& XYPlotModel::shownPoints(int channel) const {
                    : this->channel(channel).points();
 }
 
+const std::vector<XYPlotInterval>& XYPlotModel::shownIntervals(int channel) const {
+    return frozen_ ? frozenCopies_.at(std::size_t(channel)).intervals
+                   : this->channel(channel).intervals();
+}
+
 bool XYPlotModel::shownSortedByX(int channel) const {
     return frozen_ ? frozenCopies_.at(std::size_t(channel)).sortedByX
                    : this->channel(channel).isSortedByX();
@@ -168,7 +211,7 @@ void XYPlotModel::freeze() {
     if (frozen_) return;
     frozenCopies_.clear();
     for (const auto& channel : channels_)
-        frozenCopies_.push_back({channel->points(), channel->isSortedByX()});
+        frozenCopies_.push_back({channel->points(), channel->intervals(), channel->isSortedByX()});
     frozen_ = true;
     ++epoch_;
 }

@@ -12,9 +12,27 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
+
+// The uncertainty of one point's Y, in data units: a vertical bar from low to
+// high, with short caps, drawn in the channel's colour (the 95 % confidence
+// interval of a measured error rate, say). Both ends NaN: no bar.
+//
+// An end that has no pixel, low <= 0 on a logarithmic axis (or NaN), makes
+// the point an upper bound: a cap at high with an arrow pointing down, and
+// nothing below. A measured rate of zero (no error seen) is given as it is,
+// y = 0 with [0, high]: the logarithmic axis then shows the bound alone, since
+// y = 0 has no place on it either, while a linear axis shows the point at 0
+// and its bar, and the CSV keeps the 0. y = NaN also gives the bound alone.
+struct XYPlotInterval {
+    double low = std::numeric_limits<double>::quiet_NaN();
+    double high = std::numeric_limits<double>::quiet_NaN();
+
+    bool isEmpty() const { return std::isnan(low) && std::isnan(high); }
+};
 
 // One axis of an XY plot: its title, its span and the range it shows.
 //
@@ -22,7 +40,11 @@
 // the range; from then on it shows that manual range while it keeps tracking
 // the data in the background, so resuming lands where tracking would be.
 //
-// Tracking rules, applied to every finite value the channel receives:
+// Tracking rules, applied to every finite value the channel receives. On the
+// Y axis the ends of a point's interval are values too, right after the
+// point's y, and an upper bound (low not above 0) adds high / 10, room for
+// its arrow: a bar or a bound outside the range would hide what was
+// measured, most of all a zero rate, which shows only as its bound.
 // - The axis starts at [0, span].
 // - The very first value of an X axis moves the range only when it lies
 //   outside it: the minimum becomes that value and the width is kept, the
@@ -92,6 +114,28 @@ public:
         const bool slideOnFirst = kind_ == Kind::X;
         for (const QPointF& p : points)
             extend(extent, coordinate(p), slideOnFirst);
+        setExtent(extent);
+    }
+    // trackEach() for the Y of points with their intervals: y, low, high,
+    // point by point, as AddXY would give them.
+    void trackEachWithIntervals(std::span<const QPointF> points,
+                                std::span<const XYPlotInterval> intervals) {
+        Extent extent = this->extent();
+        const bool slideOnFirst = kind_ == Kind::X;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            extend(extent, points[i].y(), slideOnFirst);
+            if (i < intervals.size()) {
+                const XYPlotInterval& interval = intervals[i];
+                extend(extent, interval.low, slideOnFirst);
+                extend(extent, interval.high, slideOnFirst);
+                // An upper bound's arrow points down from high: a decade
+                // below keeps it on a logarithmic axis, where the bound may
+                // be the lowest value. On a linear one a given low (0 or
+                // below) already brought the range down past it.
+                if (!(interval.low > 0.0) && interval.high > 0.0)
+                    extend(extent, interval.high / 10.0, slideOnFirst);
+            }
+        }
         setExtent(extent);
     }
     bool hasSeenValue() const { return seenValue_; }
@@ -164,6 +208,13 @@ private:
 // One trace of an XY plot: the points in the order they were appended, the
 // name the legend shows and the colour of the line.
 //
+// Points may carry intervals (XYPlotInterval), given with them to AddXY,
+// appendPoints or setPoints. A channel has intervals from the first point
+// given one until it is cleared: points given without then get an empty
+// interval (no bar), and points that came before the first interval too.
+// setPoints without intervals therefore makes a plain channel again, drawn
+// exactly as one that never had any.
+//
 // Points come one at a time (AddXY) or a whole segment or curve at once
 // (appendPoints, setPoints); a batch gives the same points and the same axis
 // ranges as its points through AddXY one by one, but the plot hears of it
@@ -177,9 +228,11 @@ public:
     class Observer {
     public:
         virtual void channelPointAdded(double x, double y) = 0;
-        virtual void channelPointsAppended(std::span<const QPointF> points) = 0;
+        // `intervals` is empty, or one per point.
+        virtual void channelPointsAppended(std::span<const QPointF> points,
+                                           std::span<const XYPlotInterval> intervals) = 0;
         virtual void channelCleared() = 0;
-        virtual void channelAppearanceChanged() = 0; // name or colour
+        virtual void channelAppearanceChanged() = 0; // name, colour, intervals or not
 
     protected:
         ~Observer() = default;
@@ -191,17 +244,27 @@ public:
     void AddXY(double x, double y) {
         if (!points_.empty() && !(x >= points_.back().x())) sortedByX_ = false;
         points_.emplace_back(x, y);
+        if (!intervals_.empty()) intervals_.emplace_back();
         if (observer_) observer_->channelPointAdded(x, y);
     }
-    // Appends a segment.
-    void appendPoints(std::span<const QPointF> points);
+    void AddXY(double x, double y, XYPlotInterval interval) {
+        const QPointF point(x, y);
+        appendPoints({&point, 1}, {&interval, 1});
+    }
+    // Appends a segment. Intervals, when given, go one per point: missing
+    // ones are empty, extra ones ignored.
+    void appendPoints(std::span<const QPointF> points,
+                      std::span<const XYPlotInterval> intervals = {});
     // Replaces every point with a curve: a clear and an append in one.
-    void setPoints(std::span<const QPointF> points);
-    // Removes the points; the axes keep their ranges.
+    void setPoints(std::span<const QPointF> points, std::span<const XYPlotInterval> intervals = {});
+    // Removes the points and their intervals; the axes keep their ranges.
     void Clear();
     int count() const { return int(points_.size()); }
 
     const std::vector<QPointF>& points() const { return points_; }
+    // Empty for a channel without intervals, else one per point.
+    const std::vector<XYPlotInterval>& intervals() const { return intervals_; }
+    bool hasIntervals() const { return !intervals_.empty(); }
     // True while every X so far was at least the one before it (lets the
     // cursor search by bisection).
     bool isSortedByX() const { return sortedByX_; }
@@ -222,7 +285,12 @@ public:
     void setObserver(Observer* observer) { observer_ = observer; }
 
 private:
+    void store(std::span<const QPointF> points, std::span<const XYPlotInterval> intervals);
+    void notifyAppended(std::size_t count);
+    void clearStorage();
+
     std::vector<QPointF> points_;
+    std::vector<XYPlotInterval> intervals_;
     bool sortedByX_ = true;
     std::uint64_t generation_ = 0;
     QString name_;
@@ -265,6 +333,7 @@ public:
 
     // The points on display: the live ones, or the copy taken by freeze().
     const std::vector<QPointF>& shownPoints(int channel) const;
+    const std::vector<XYPlotInterval>& shownIntervals(int channel) const;
     bool shownSortedByX(int channel) const;
     // Changes whenever the shown point set is replaced rather than extended.
     std::uint64_t shownKey(int channel) const;
@@ -281,6 +350,7 @@ public:
 private:
     struct Frozen {
         std::vector<QPointF> points;
+        std::vector<XYPlotInterval> intervals;
         bool sortedByX = true;
     };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -103,24 +104,36 @@ void drawLegend(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layou
     p.setBrush(Qt::NoBrush);
     p.setFont(model.fonts().label);
     const int lineHeight = p.fontMetrics().height() + 2;
+    const int rows = std::max(layout.legendRows, 1);
     for (int i = 0; i < model.channelCount(); ++i) {
         const XYPlotChannel& channel = model.channel(i);
-        const int top = box.top() + 4 + i * lineHeight;
+        const int left = box.left() + i / rows * layout.legendColumnWidth;
+        const int top = box.top() + 4 + i % rows * lineHeight;
         const double middle = top + lineHeight / 2.0;
         if (channel.lineVisible()) {
             p.setPen(QPen(theme.traceColour(channel.colour()), 2));
-            p.drawLine(QPointF(box.left() + 5, middle),
-                       QPointF(box.left() + 5 + XYPlotLayout::kLegendSample, middle));
+            p.drawLine(QPointF(left + 5, middle),
+                       QPointF(left + 5 + XYPlotLayout::kLegendSample, middle));
+        }
+        const double centre = left + 5 + XYPlotLayout::kLegendSample / 2.0;
+        if (channel.hasIntervals()) {
+            // A bar with its caps across the sample, as the plot draws it.
+            const double x = std::floor(centre) + 0.5;
+            const double half = XYPlotRenderer::kCapHalfWidth;
+            const double high = top + 2.5, low = top + lineHeight - 2.5;
+            p.setPen(QPen(theme.traceColour(channel.colour()), 1));
+            p.drawLine(QPointF(x, high), QPointF(x, low));
+            p.drawLine(QPointF(x - half, high), QPointF(x + half, high));
+            p.drawLine(QPointF(x - half, low), QPointF(x + half, low));
         }
         if (channel.markersVisible()) {
             const double half = XYPlotRenderer::kMarkerSize / 2.0;
-            const double centre = box.left() + 5 + XYPlotLayout::kLegendSample / 2.0;
             p.fillRect(QRectF(centre - half, middle - half, XYPlotRenderer::kMarkerSize,
                               XYPlotRenderer::kMarkerSize),
                        theme.traceColour(channel.colour()));
         }
         p.setPen(theme.text);
-        const QRect text(box.left() + 10 + XYPlotLayout::kLegendSample, top, box.width(),
+        const QRect text(left + 10 + XYPlotLayout::kLegendSample, top, layout.legendColumnWidth,
                          lineHeight);
         drawText(p, cache, text, Qt::AlignLeft | Qt::AlignVCenter, channel.name());
     }
@@ -135,9 +148,8 @@ const XYPlotTheme& XYPlotTheme::dark() {
 }
 
 const XYPlotTheme& XYPlotTheme::light() {
-    static const XYPlotTheme theme{{255, 255, 255}, {255, 255, 255}, {140, 140, 140},
-                                   {0, 0, 0},       {0, 0, 0},       {0, 0, 0},
-                                   true};
+    static const XYPlotTheme theme{
+        {255, 255, 255}, {255, 255, 255}, {140, 140, 140}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, true};
     return theme;
 }
 
@@ -197,6 +209,8 @@ void XYPlotRenderer::paintTraces(QPainter& painter, bool onScreen, const XYPlotT
         reduction.sync(model_.shownPoints(i), model_.shownKey(i));
         const XYPlotChannel& channel = model_.channel(i);
         const QColor colour = theme.traceColour(channel.colour());
+        if (const auto& intervals = model_.shownIntervals(i); !intervals.empty())
+            paintIntervals(painter, model_.shownPoints(i), intervals, map, colour, onScreen);
         if (channel.markersVisible()) paintMarkers(painter, model_.shownPoints(i), map, colour);
         if (!channel.lineVisible()) {
             continue;
@@ -237,6 +251,58 @@ void XYPlotRenderer::paintMarkers(QPainter& painter, const std::vector<QPointF>&
     painter.setBrush(Qt::NoBrush);
 }
 
+void XYPlotRenderer::paintIntervals(QPainter& painter, const std::vector<QPointF>& points,
+                                    const std::vector<XYPlotInterval>& intervals,
+                                    const XYPlotMapping& map, const QColor& colour, bool onScreen) {
+    bars_.clear();
+    arrowTips_.clear();
+    // On pixel centres, so a bar lights one column (scale columns in a
+    // scaled picture) through the middle of its marker.
+    const auto centre = [](double pixel) { return std::floor(pixel) + 0.5; };
+    const std::size_t count = std::min(points.size(), intervals.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const XYPlotInterval& interval = intervals[i];
+        const double x = points[i].x();
+        // No pixel for high (NaN, or not above zero on a logarithmic axis):
+        // nothing to show. Ends far off the area map to pixels the painter
+        // can still take; the clip cuts the bars there.
+        const double top = map.toPixelY(interval.high);
+        if (!std::isfinite(x) || !std::isfinite(interval.high) || !std::isfinite(top)) continue;
+        const double px = centre(map.toPixelX(x));
+        const double high = centre(top);
+        const double bottom = std::isfinite(interval.low)
+                                  ? map.toPixelY(interval.low)
+                                  : std::numeric_limits<double>::quiet_NaN();
+        bars_.append(QLineF(px - kCapHalfWidth, high, px + kCapHalfWidth, high));
+        if (std::isfinite(bottom)) {
+            const double low = centre(bottom);
+            bars_.append(QLineF(px, high, px, low));
+            bars_.append(QLineF(px - kCapHalfWidth, low, px + kCapHalfWidth, low));
+        } else {
+            // No pixel for the low end: all the point says is "below high".
+            const double tip = high + kArrowLength;
+            bars_.append(QLineF(px, high, px, tip - kArrowHeadLength));
+            arrowTips_.append(QPointF(px, tip));
+        }
+    }
+    QPen pen(colour, 1);
+    pen.setCosmetic(onScreen);
+    painter.setPen(pen);
+    painter.drawLines(bars_);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const QPointF& tip : arrowTips_) {
+        // Half a pixel wider each side than the cap's line of pixel centres,
+        // so that the filled head covers the same columns.
+        const double half = kCapHalfWidth + 0.5;
+        const QPointF head[] = {{tip.x() - half, tip.y() - kArrowHeadLength},
+                                {tip.x() + half, tip.y() - kArrowHeadLength},
+                                {tip.x(), tip.y() + 0.5}};
+        painter.drawConvexPolygon(head, 3);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
 void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYPlotLayout& layout,
                                 QSize size, TextCache* cache, const XYPlotTheme& theme) {
     p.save();
@@ -253,8 +319,7 @@ void XYPlotRenderer::drawStatic(QPainter& p, const XYPlotModel& model, const XYP
     const XYPlotAxis& x = model.xAxis();
     const XYPlotAxis& y = model.yAxis();
     if (x.accepts(x.min(), x.max()) && y.accepts(y.min(), y.max())) {
-        const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max(),
-                                y.isLogarithmic());
+        const XYPlotMapping map(layout.data, x.min(), x.max(), y.min(), y.max(), y.isLogarithmic());
         drawGridAndTicks(p, layout, map, theme);
         p.setRenderHint(QPainter::TextAntialiasing);
         drawLabels(p, model, layout, map, cache, theme);
@@ -323,7 +388,8 @@ QStaticText& XYPlotRenderer::TextCache::prepared(const QFont& font, const QStrin
     return *found;
 }
 
-void XYPlotRenderer::TextCache::draw(QPainter& painter, const QRect& box, int flags, const QString& text) {
+void XYPlotRenderer::TextCache::draw(QPainter& painter, const QRect& box, int flags,
+                                     const QString& text) {
     if (text.isEmpty()) return;
     const QStaticText& prepared = this->prepared(painter.font(), text);
     const QSizeF size = prepared.size();

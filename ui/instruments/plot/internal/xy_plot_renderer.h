@@ -5,9 +5,10 @@
 // drawn once into a pixmap and blitted on every paint until the ranges, the
 // size or the look change; files and printers get them drawn straight onto
 // their painter, as shapes and text that stay sharp when scaled. Over them,
-// each channel's reduced trace, clipped to the data area, and the data
-// cursor when there is one. The reductions and buffers live here so that a
-// paint allocates nothing once the plot has settled.
+// each channel's error bars, its markers and its reduced trace, clipped to
+// the data area, and the data cursor when there is one. The reductions and
+// buffers live here so that a paint allocates nothing once the plot has
+// settled.
 
 #include "xy_plot_column_reduction.h"
 #include "xy_plot_layout.h"
@@ -26,6 +27,7 @@
 
 class QPainter;
 class XYPlotModel;
+struct XYPlotInterval;
 
 class XYPlotRenderer {
 public:
@@ -42,6 +44,13 @@ public:
     static QString cursorLabel(const QPointF& point);
     // The side of a point marker, in pixels.
     static constexpr double kMarkerSize = 5.0;
+    // An error bar's caps reach this far each side of it, a little wider
+    // than a marker so that they show beside one.
+    static constexpr double kCapHalfWidth = 3.0;
+    // An upper bound: a cap at the bound and an arrow this long below it,
+    // whose head is this long and reaches kCapHalfWidth each side.
+    static constexpr double kArrowLength = 12.0;
+    static constexpr double kArrowHeadLength = 4.0;
 
     // The layout of the last paint and the shown ranges on it.
     const XYPlotLayout& layout() const { return layout_; }
@@ -79,7 +88,6 @@ public:
     };
 
 private:
-
     Key currentKey(QSize size, qreal pixelRatio) const;
     // Texts come from `cache` when given (on screen), are laid out afresh
     // otherwise (files, printers).
@@ -88,6 +96,9 @@ private:
     void paintTraces(QPainter& painter, bool onScreen, const XYPlotTheme& theme);
     void paintMarkers(QPainter& painter, const std::vector<QPointF>& points,
                       const XYPlotMapping& map, const QColor& colour);
+    void paintIntervals(QPainter& painter, const std::vector<QPointF>& points,
+                        const std::vector<XYPlotInterval>& intervals, const XYPlotMapping& map,
+                        const QColor& colour, bool onScreen);
 
     const XYPlotModel& model_;
     Key key_;
@@ -99,4 +110,6 @@ private:
     QVector<QLine> spans_;
     QVector<QLineF> joins_;
     QVector<QRectF> markers_;
+    QVector<QLineF> bars_;
+    QVector<QPointF> arrowTips_;
 };
