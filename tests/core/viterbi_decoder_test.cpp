@@ -129,6 +129,26 @@ TEST(ViterbiDecoder, HardDecisionsCorrectSampledFourErrorPatternsOnLongFrames) {
     }
 }
 
+// A frame whose LLRs hold a NaN or an infinity cannot be scaled: it decodes
+// as a frame of erasures does, in every kernel, rather than as garbage or
+// out of bounds.
+TEST(ViterbiDecoder, FrameWithoutFiniteLlrsDecodesAsErasures) {
+    std::mt19937_64 rng(19);
+    const auto info = randomBits(rng, 300);
+    const auto sent = hardLlrs(encodeTerminated(CodeRate::R1_2, info));
+    const std::vector<float> erased(sent.size(), 0.0f);
+    for (ViterbiKernel kernel : kernelsHere()) {
+        ViterbiDecoder decoder(kernel);
+        const auto expected = decodeFast(decoder, erased);
+        for (float bad : {NAN, INFINITY, -INFINITY}) {
+            std::vector<float> llr = sent;
+            llr[77] = bad;
+            EXPECT_EQ(decodeFast(decoder, llr), expected)
+                << "kernel " << static_cast<int>(kernel) << ", " << bad;
+        }
+    }
+}
+
 struct NoisyFrame {
     std::vector<std::uint8_t> info;
     std::vector<float> mother;
