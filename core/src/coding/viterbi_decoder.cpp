@@ -81,13 +81,10 @@ inline std::uint64_t interleaveGroupBytes(std::uint64_t w) {
 
 // From state 0 at the end back to the start. A state's own bit 0 is the
 // input that led to it; its decision says whether it came from the upper
-// half (i + 32) or the lower half (i). The loop is one dependent chain
-// through the state, so the variable shift matters: BMI2's shrx takes one
-// cycle where the legacy shift also waits on the flags.
+// half (i + 32) or the lower half (i).
 template <bool kGrouped>
-__attribute__((always_inline)) inline void traceBackBody(const std::uint64_t* decisions,
-                                                         std::size_t steps, std::uint8_t* info,
-                                                         std::size_t infoCount) {
+void traceBack(const std::uint64_t* decisions, std::size_t steps, std::uint8_t* info,
+               std::size_t infoCount) {
     unsigned state = 0;
     for (std::size_t t = steps; t-- > 0;) {
         std::uint64_t word = decisions[t];
@@ -96,19 +93,6 @@ __attribute__((always_inline)) inline void traceBackBody(const std::uint64_t* de
         const unsigned upper = static_cast<unsigned>(word >> state) & 1u;
         state = (state >> 1) | (upper << (kMemory - 1));
     }
-}
-
-template <bool kGrouped>
-void traceBack(const std::uint64_t* decisions, std::size_t steps, std::uint8_t* info,
-               std::size_t infoCount) {
-    traceBackBody<kGrouped>(decisions, steps, info, infoCount);
-}
-
-template <bool kGrouped>
-__attribute__((target("bmi2"))) void traceBackBmi2(const std::uint64_t* decisions,
-                                                   std::size_t steps, std::uint8_t* info,
-                                                   std::size_t infoCount) {
-    traceBackBody<kGrouped>(decisions, steps, info, infoCount);
 }
 
 void acsSse2(const std::int16_t* llr, int steps, std::uint64_t* decisions) {
@@ -267,7 +251,6 @@ ViterbiDecoder::ViterbiDecoder(ViterbiKernel kernel) : kernel_(kernel) {
                   : supported(ViterbiKernel::Avx2) ? ViterbiKernel::Avx2
                                                    : ViterbiKernel::Sse2;
     }
-    bmi2_ = __builtin_cpu_supports("bmi2");
 }
 
 void ViterbiDecoder::quantise(std::span<const float> motherLlrs) {
@@ -370,18 +353,10 @@ void ViterbiDecoder::decode(std::span<const float> motherLlrs, std::span<std::ui
         else
             acsAvx2(words_.data(), count, decisions_.data());
     }
-    const bool grouped = kernel_ != ViterbiKernel::Avx512;
-    if (bmi2_) {
-        if (grouped)
-            traceBackBmi2<true>(decisions_.data(), steps, info.data(), info.size());
-        else
-            traceBackBmi2<false>(decisions_.data(), steps, info.data(), info.size());
-    } else {
-        if (grouped)
-            traceBack<true>(decisions_.data(), steps, info.data(), info.size());
-        else
-            traceBack<false>(decisions_.data(), steps, info.data(), info.size());
-    }
+    if (kernel_ == ViterbiKernel::Avx512)
+        traceBack<false>(decisions_.data(), steps, info.data(), info.size());
+    else
+        traceBack<true>(decisions_.data(), steps, info.data(), info.size());
 }
 
 } // namespace cofdm::coding

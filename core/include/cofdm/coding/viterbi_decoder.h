@@ -40,7 +40,6 @@ private:
     void metricWords(std::size_t steps);
 
     ViterbiKernel kernel_;
-    bool bmi2_ = false;
     std::vector<std::int16_t> llr_;    // two per step
     std::vector<std::uint64_t> words_; // one branch-metric word per step
     std::vector<std::uint64_t> decisions_;
