@@ -12,9 +12,10 @@
 // energy spent on bits that carry nothing to at most the tail and one bit.
 //
 // 64 symbols divide a sweep block of 4096, so frames never cross a block and
-// blocks stay independent. The tail costs 6 of the frame's coded bits at the
-// decoder's input: at rate 1/2 that is 0.6 % (0.03 dB) with eight carriers and
-// 4.7 % (0.21 dB) with one; every one of those joules is charged to Eb/N0.
+// blocks stay independent. The tail takes 6 of the code's input bits: at
+// rate 1/2, 6 of 1024 (0.03 dB) with eight carriers and 6 of 128 (0.21 dB)
+// with one; Eb/N0 charges every joule of it, and of the pad bit, to the
+// information bits.
 
 #include <cstdint>
 
