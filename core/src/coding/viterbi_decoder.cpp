@@ -33,15 +33,11 @@ constexpr std::int16_t kUnreached = -20000;
 // current and the oldest bit, so the three other branches of the butterfly
 // send the complement (from i with 1, from i + 32 with 0) or the same bits
 // (from i + 32 with 1): they gain minus or plus that same metric.
-//
-// The wide kernels read the metric of each step as four 16-bit values,
-// (Q, -Q, P, -P) with P = LX + LY and Q = LX - LY (see metricWords), and give
-// each state its own with a byte shuffle: select[] holds, for the 16-bit
-// lane of state i, the byte offsets of its value in that 8-byte word.
 struct Signs {
     alignas(64) std::int16_t s0[kHalf];
     alignas(64) std::int16_t s1[kHalf];
-    alignas(64) std::uint8_t select[2 * kHalf];
+    std::uint32_t negative0 = 0; // bit i set where s0[i] = -1
+    std::uint32_t negative1 = 0;
 };
 
 Signs buildSigns() {
@@ -50,10 +46,8 @@ Signs buildSigns() {
         const unsigned out = branchOutput(reverse6(i), 0);
         signs.s0[i] = (out & 2u) ? -1 : 1;
         signs.s1[i] = (out & 1u) ? -1 : 1;
-        // +LX +LY is P (value 2), +LX -LY is Q (0), -LX +LY is -Q (1), -LX -LY is -P (3).
-        const unsigned value = (out & 2u) ? ((out & 1u) ? 3u : 1u) : ((out & 1u) ? 0u : 2u);
-        signs.select[2 * i] = static_cast<std::uint8_t>(2 * value);
-        signs.select[2 * i + 1] = static_cast<std::uint8_t>(2 * value + 1);
+        if (out & 2u) signs.negative0 |= 1u << i;
+        if (out & 1u) signs.negative1 |= 1u << i;
     }
     return signs;
 }
@@ -139,22 +133,26 @@ void acsSse2(const std::int16_t* llr, int steps, std::uint64_t* decisions) {
     }
 }
 
-__attribute__((target("avx2"))) void acsAvx2(const std::uint64_t* metricWords, int steps,
+__attribute__((target("avx2"))) void acsAvx2(const std::int16_t* llr, int steps,
                                              std::uint64_t* decisions) {
     const Signs& sg = signs();
     __m256i pm[4];
     for (__m256i& v : pm)
         v = _mm256_set1_epi16(kUnreached);
     pm[0] = _mm256_insert_epi16(pm[0], 0, 0);
-    __m256i select[2];
-    for (int h = 0; h < 2; ++h)
-        select[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.select + 32 * h));
+    __m256i s0[2], s1[2];
+    for (int h = 0; h < 2; ++h) {
+        s0[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s0 + 16 * h));
+        s1[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s1 + 16 * h));
+    }
     for (int t = 0; t < steps; ++t) {
-        const __m256i metric = _mm256_set1_epi64x(static_cast<long long>(metricWords[t]));
+        const __m256i lx = _mm256_set1_epi16(llr[2 * t]);
+        const __m256i ly = _mm256_set1_epi16(llr[2 * t + 1]);
         __m256i next[4];
         std::uint64_t word = 0;
         for (int h = 0; h < 2; ++h) {
-            const __m256i m = _mm256_shuffle_epi8(metric, select[h]);
+            const __m256i m =
+                _mm256_add_epi16(_mm256_sign_epi16(lx, s0[h]), _mm256_sign_epi16(ly, s1[h]));
             const __m256i lo = pm[h];
             const __m256i hi = pm[h + 2];
             const __m256i a = _mm256_adds_epi16(lo, m);
@@ -186,13 +184,14 @@ __attribute__((target("avx2"))) void acsAvx2(const std::uint64_t* metricWords, i
     }
 }
 
-__attribute__((target("avx512f,avx512bw,bmi2"))) void
-acsAvx512(const std::uint64_t* metricWords, int steps, std::uint64_t* decisions) {
+__attribute__((target("avx512f,avx512bw,bmi2"))) void acsAvx512(const std::int16_t* llr, int steps,
+                                                                std::uint64_t* decisions) {
     const Signs& sg = signs();
     __m512i lo = _mm512_set1_epi16(kUnreached);
     __m512i hi = lo;
     lo = _mm512_mask_mov_epi16(lo, 1u, _mm512_setzero_si512());
-    const __m512i select = _mm512_load_si512(sg.select);
+    const __mmask32 negative0 = sg.negative0;
+    const __mmask32 negative1 = sg.negative1;
     // Interleaving indices: even output k with odd output k, for k in 0..15
     // (states 0..31) and 16..31 (states 32..63).
     alignas(64) std::int16_t lowIndex[kHalf];
@@ -205,9 +204,12 @@ acsAvx512(const std::uint64_t* metricWords, int steps, std::uint64_t* decisions)
     }
     const __m512i interleaveLow = _mm512_load_si512(lowIndex);
     const __m512i interleaveHigh = _mm512_load_si512(highIndex);
+    const __m512i zero = _mm512_setzero_si512();
     for (int t = 0; t < steps; ++t) {
-        const __m512i m =
-            _mm512_shuffle_epi8(_mm512_set1_epi64(static_cast<long long>(metricWords[t])), select);
+        const __m512i lx = _mm512_set1_epi16(llr[2 * t]);
+        const __m512i ly = _mm512_set1_epi16(llr[2 * t + 1]);
+        const __m512i m = _mm512_add_epi16(_mm512_mask_sub_epi16(lx, negative0, zero, lx),
+                                           _mm512_mask_sub_epi16(ly, negative1, zero, ly));
         const __m512i a = _mm512_adds_epi16(lo, m);
         const __m512i b = _mm512_subs_epi16(hi, m);
         const __m512i c = _mm512_subs_epi16(lo, m);
@@ -255,85 +257,45 @@ ViterbiDecoder::ViterbiDecoder(ViterbiKernel kernel) : kernel_(kernel) {
 
 void ViterbiDecoder::quantise(std::span<const float> motherLlrs) {
     const std::size_t n = motherLlrs.size();
-    const float* in = motherLlrs.data();
-    const std::size_t whole = n / 16 * 16;
-    // The mean magnitude over the non-zero LLRs (the erasures carry nothing),
-    // in four independent sums so that the additions need not wait on each
-    // other.
+    // Whole vectors of four, the tail padded with erasures (which change no
+    // sum and decode as nothing).
+    const std::size_t padded = (n + 7) / 8 * 8;
+    llr_.resize(padded);
+    input_.assign(motherLlrs.begin(), motherLlrs.end());
+    input_.resize(padded, 0.0f);
+    const float* in = input_.data();
     const __m128 signBit = _mm_set1_ps(-0.0f);
     const __m128 one = _mm_set1_ps(1.0f);
-    __m128 magnitude[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
-    __m128 nonZero[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
-    for (std::size_t i = 0; i < whole; i += 16) {
-        for (int k = 0; k < 4; ++k) {
-            const __m128 v = _mm_loadu_ps(in + i + 4 * static_cast<std::size_t>(k));
-            magnitude[k] = _mm_add_ps(magnitude[k], _mm_andnot_ps(signBit, v));
-            nonZero[k] =
-                _mm_add_ps(nonZero[k], _mm_andnot_ps(_mm_cmpeq_ps(v, _mm_setzero_ps()), one));
-        }
+    __m128 magnitude = _mm_setzero_ps();
+    __m128 nonZero = _mm_setzero_ps();
+    for (std::size_t i = 0; i < padded; i += 4) {
+        const __m128 v = _mm_loadu_ps(in + i);
+        magnitude = _mm_add_ps(magnitude, _mm_andnot_ps(signBit, v));
+        nonZero = _mm_add_ps(nonZero, _mm_andnot_ps(_mm_cmpeq_ps(v, _mm_setzero_ps()), one));
     }
     alignas(16) float lanes[2][4];
-    _mm_store_ps(lanes[0], _mm_add_ps(_mm_add_ps(magnitude[0], magnitude[1]),
-                                      _mm_add_ps(magnitude[2], magnitude[3])));
-    _mm_store_ps(lanes[1], _mm_add_ps(_mm_add_ps(nonZero[0], nonZero[1]),
-                                      _mm_add_ps(nonZero[2], nonZero[3])));
-    float sum = (lanes[0][0] + lanes[0][1]) + (lanes[0][2] + lanes[0][3]);
-    float count = (lanes[1][0] + lanes[1][1]) + (lanes[1][2] + lanes[1][3]);
-    for (std::size_t i = whole; i < n; ++i) {
-        sum += std::fabs(in[i]);
-        count += in[i] != 0.0f ? 1.0f : 0.0f;
-    }
-    llr_.resize(n);
+    _mm_store_ps(lanes[0], magnitude);
+    _mm_store_ps(lanes[1], nonZero);
+    const float sum = (lanes[0][0] + lanes[0][1]) + (lanes[0][2] + lanes[0][3]);
+    const float count = (lanes[1][0] + lanes[1][1]) + (lanes[1][2] + lanes[1][3]);
     // NaN or infinite LLRs make the scale meaningless: such a frame decodes
     // as if it carried nothing.
     if (!(sum > 0.0f) || !std::isfinite(sum)) {
         std::fill(llr_.begin(), llr_.end(), std::int16_t{0});
-    } else {
-        // Rounded to the nearest integer, ties to even, within ±127.
-        const float scale = kMeanLevel * count / sum;
-        const __m128 factor = _mm_set1_ps(scale);
-        const __m128 top = _mm_set1_ps(127.0f);
-        const __m128 bottom = _mm_set1_ps(-127.0f);
-        for (std::size_t i = 0; i < whole; i += 8) {
-            const __m128 a =
-                _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i), factor), top), bottom);
-            const __m128 b =
-                _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i + 4), factor), top), bottom);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(llr_.data() + i),
-                             _mm_packs_epi32(_mm_cvtps_epi32(a), _mm_cvtps_epi32(b)));
-        }
-        for (std::size_t i = whole; i < n; ++i)
-            llr_[i] = static_cast<std::int16_t>(
-                std::nearbyint(std::clamp(in[i] * scale, -127.0f, 127.0f)));
+        return;
     }
-}
-
-// Each step's (LX, LY) as the word of 16-bit values (Q, -Q, P, -P), lowest
-// first, four steps at a time: the pair plus and minus its swap gives
-// (P, P) and (Q, -Q), and -P comes from 0 - P.
-void ViterbiDecoder::metricWords(std::size_t steps) {
-    words_.resize(steps);
-    const std::size_t whole = steps / 4 * 4;
-    const __m128i highHalves = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
-    for (std::size_t t = 0; t < whole; t += 4) {
-        const __m128i pairs =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(llr_.data() + 2 * t));
-        const __m128i swapped = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pairs, 0xB1), 0xB1);
-        const __m128i sum = _mm_add_epi16(pairs, swapped);               // (P, P)
-        const __m128i difference = _mm_sub_epi16(pairs, swapped);        // (Q, -Q)
-        const __m128i negated = _mm_sub_epi16(_mm_setzero_si128(), sum); // (-P, -P)
-        const __m128i plusMinus = _mm_or_si128(_mm_andnot_si128(highHalves, sum),
-                                               _mm_and_si128(highHalves, negated)); // (P, -P)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words_.data() + t),
-                         _mm_unpacklo_epi32(difference, plusMinus));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words_.data() + t + 2),
-                         _mm_unpackhi_epi32(difference, plusMinus));
-    }
-    for (std::size_t t = whole; t < steps; ++t) {
-        const int p = llr_[2 * t] + llr_[2 * t + 1];
-        const int q = llr_[2 * t] - llr_[2 * t + 1];
-        auto bits = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
-        words_[t] = bits(q) | bits(-q) << 16 | bits(p) << 32 | bits(-p) << 48;
+    const float scale = kMeanLevel * count / sum;
+    const __m128 factor = _mm_set1_ps(scale);
+    const __m128 top = _mm_set1_ps(127.0f);
+    const __m128 bottom = _mm_set1_ps(-127.0f);
+    for (std::size_t i = 0; i < padded; i += 8) {
+        // Rounded to the nearest integer, ties to even.
+        const __m128 a =
+            _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i), factor), top), bottom);
+        const __m128 b =
+            _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i + 4), factor), top), bottom);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(llr_.data() + i),
+                         _mm_packs_epi32(_mm_cvtps_epi32(a), _mm_cvtps_epi32(b)));
     }
 }
 
@@ -341,17 +303,19 @@ void ViterbiDecoder::decode(std::span<const float> motherLlrs, std::span<std::ui
     const std::size_t steps = motherLlrs.size() / 2;
     assert(steps >= static_cast<std::size_t>(kMemory) && info.size() == steps - kMemory);
     if (steps < static_cast<std::size_t>(kMemory)) return;
-    quantise(motherLlrs.first(2 * steps));
+    quantise(motherLlrs);
     decisions_.resize(steps);
     const int count = static_cast<int>(steps);
-    if (kernel_ == ViterbiKernel::Sse2) {
+    switch (kernel_) {
+    case ViterbiKernel::Avx512:
+        acsAvx512(llr_.data(), count, decisions_.data());
+        break;
+    case ViterbiKernel::Avx2:
+        acsAvx2(llr_.data(), count, decisions_.data());
+        break;
+    default:
         acsSse2(llr_.data(), count, decisions_.data());
-    } else {
-        metricWords(steps);
-        if (kernel_ == ViterbiKernel::Avx512)
-            acsAvx512(words_.data(), count, decisions_.data());
-        else
-            acsAvx2(words_.data(), count, decisions_.data());
+        break;
     }
     if (kernel_ == ViterbiKernel::Avx512)
         traceBack<false>(decisions_.data(), steps, info.data(), info.size());

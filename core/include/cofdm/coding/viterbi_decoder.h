@@ -37,11 +37,10 @@ public:
 
 private:
     void quantise(std::span<const float> motherLlrs);
-    void metricWords(std::size_t steps);
 
     ViterbiKernel kernel_;
-    std::vector<std::int16_t> llr_;    // two per step
-    std::vector<std::uint64_t> words_; // one branch-metric word per step
+    std::vector<float> input_;
+    std::vector<std::int16_t> llr_;
     std::vector<std::uint64_t> decisions_;
 };
 
