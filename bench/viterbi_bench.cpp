@@ -76,6 +76,25 @@ BENCHMARK(BM_Viterbi)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same frames two at a time through decodePair (the AVX-512 kernel runs
+// the two trellises side by side), as the sweep can feed the decoder.
+void BM_ViterbiPair(benchmark::State& st) {
+    const NoisyFrames& frames = noisyFrames();
+    ViterbiDecoder decoder;
+    std::vector<std::uint8_t> infoA(kInfoBits), infoB(kInfoBits);
+    std::size_t k = 0;
+    for (auto _ : st) {
+        decoder.decodePair(frames.llrs[k], infoA, frames.llrs[k + 1], infoB);
+        benchmark::DoNotOptimize(infoA.data());
+        benchmark::DoNotOptimize(infoB.data());
+        k = (k + 2) % frames.llrs.size();
+    }
+    st.SetItemsProcessed(st.iterations() * 2 * kInfoBits);
+    st.counters["Mbit/s"] = benchmark::Counter(
+        static_cast<double>(st.iterations()) * 2 * kInfoBits * 1e-6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ViterbiPair)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void BM_ViterbiReference(benchmark::State& st) {
     const NoisyFrames& frames = noisyFrames();
     std::size_t k = 0;

@@ -189,6 +189,24 @@ TEST(ViterbiDecoder, KernelsDecodeAlike) {
     }
 }
 
+// Two frames decoded side by side come out as each decoded alone, whatever
+// the kernel, frames of different lengths included (decoded one by one).
+TEST(ViterbiDecoder, PairDecodesAsTwoSingles) {
+    std::mt19937_64 rng(29);
+    for (ViterbiKernel kernel : kernelsHere()) {
+        ViterbiDecoder decoder(kernel);
+        for (int trial = 0; trial < 12; ++trial) {
+            const std::size_t lengthB = trial % 4 == 3 ? 300 : 2048;
+            const NoisyFrame a = noisyFrame(rng, CodeRate::R1_2, 2048, 1.0 + 0.5 * (trial % 4));
+            const NoisyFrame b = noisyFrame(rng, CodeRate::R3_4, lengthB, 2.0 + 0.5 * (trial % 4));
+            std::vector<std::uint8_t> pairA(a.info.size()), pairB(b.info.size());
+            decoder.decodePair(a.mother, pairA, b.mother, pairB);
+            EXPECT_EQ(pairA, decodeFast(decoder, a.mother)) << "trial " << trial;
+            EXPECT_EQ(pairB, decodeFast(decoder, b.mother)) << "trial " << trial;
+        }
+    }
+}
+
 // The fast decoder rounds the LLRs; it must lose nothing that shows against
 // the double-precision reference. On the same noisy frames, count the frames
 // only the fast one gets wrong (n10) and those only the reference gets wrong

@@ -89,6 +89,24 @@ void traceBack(const std::uint64_t* decisions, std::size_t steps, std::uint8_t* 
     }
 }
 
+// Two frames' tracebacks in one loop, their two dependent chains side by side.
+void traceBackPair(const std::uint64_t* decisionsA, const std::uint64_t* decisionsB,
+                   std::size_t steps, std::uint8_t* infoA, std::uint8_t* infoB,
+                   std::size_t infoCount) {
+    unsigned stateA = 0;
+    unsigned stateB = 0;
+    for (std::size_t t = steps; t-- > 0;) {
+        if (t < infoCount) {
+            infoA[t] = static_cast<std::uint8_t>(stateA & 1u);
+            infoB[t] = static_cast<std::uint8_t>(stateB & 1u);
+        }
+        const unsigned upperA = static_cast<unsigned>(decisionsA[t] >> stateA) & 1u;
+        const unsigned upperB = static_cast<unsigned>(decisionsB[t] >> stateB) & 1u;
+        stateA = (stateA >> 1) | (upperA << (kMemory - 1));
+        stateB = (stateB >> 1) | (upperB << (kMemory - 1));
+    }
+}
+
 void acsSse2(const std::int16_t* llr, int steps, std::uint64_t* decisions) {
     const Signs& sg = signs();
     __m128i pm[8];
@@ -184,16 +202,25 @@ __attribute__((target("avx2"))) void acsAvx2(const std::int16_t* llr, int steps,
     }
 }
 
-__attribute__((target("avx512f,avx512bw,bmi2"))) void acsAvx512(const std::int16_t* llr, int steps,
-                                                                std::uint64_t* decisions) {
+// The AVX-512 kernel: the 32 lower and the 32 upper states in one register
+// each. Each step's metrics wait on the previous step's interleave, a
+// two-register permute; two frames side by side keep the unit busy while
+// either waits.
+struct Avx512Constants {
+    __mmask32 negative0;
+    __mmask32 negative1;
+    __m512i interleaveLow;  // even output k with odd output k, k in 0..15 (states 0..31)
+    __m512i interleaveHigh; // the same for k in 16..31 (states 32..63)
+    __m512i zero;
+};
+
+struct Avx512Trellis {
+    __m512i lo;
+    __m512i hi;
+};
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline Avx512Constants avx512Constants() {
     const Signs& sg = signs();
-    __m512i lo = _mm512_set1_epi16(kUnreached);
-    __m512i hi = lo;
-    lo = _mm512_mask_mov_epi16(lo, 1u, _mm512_setzero_si512());
-    const __mmask32 negative0 = sg.negative0;
-    const __mmask32 negative1 = sg.negative1;
-    // Interleaving indices: even output k with odd output k, for k in 0..15
-    // (states 0..31) and 16..31 (states 32..63).
     alignas(64) std::int16_t lowIndex[kHalf];
     alignas(64) std::int16_t highIndex[kHalf];
     for (int k = 0; k < kHalf / 2; ++k) {
@@ -202,33 +229,60 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) void acsAvx512(const std::int16
         highIndex[2 * k] = static_cast<std::int16_t>(kHalf / 2 + k);
         highIndex[2 * k + 1] = static_cast<std::int16_t>(kHalf + kHalf / 2 + k);
     }
-    const __m512i interleaveLow = _mm512_load_si512(lowIndex);
-    const __m512i interleaveHigh = _mm512_load_si512(highIndex);
-    const __m512i zero = _mm512_setzero_si512();
+    return {sg.negative0, sg.negative1, _mm512_load_si512(lowIndex), _mm512_load_si512(highIndex),
+            _mm512_setzero_si512()};
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline Avx512Trellis avx512Start() {
+    const __m512i unreached = _mm512_set1_epi16(kUnreached);
+    return {_mm512_mask_mov_epi16(unreached, 1u, _mm512_setzero_si512()), unreached};
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2"), always_inline)) inline void
+avx512Step(const Avx512Constants& k, const std::int16_t* llr, int t, Avx512Trellis& trellis,
+           std::uint64_t* decisions) {
+    const __m512i lx = _mm512_set1_epi16(llr[2 * t]);
+    const __m512i ly = _mm512_set1_epi16(llr[2 * t + 1]);
+    const __m512i m = _mm512_add_epi16(_mm512_mask_sub_epi16(lx, k.negative0, k.zero, lx),
+                                       _mm512_mask_sub_epi16(ly, k.negative1, k.zero, ly));
+    const __m512i a = _mm512_adds_epi16(trellis.lo, m);
+    const __m512i b = _mm512_subs_epi16(trellis.hi, m);
+    const __m512i c = _mm512_subs_epi16(trellis.lo, m);
+    const __m512i d = _mm512_adds_epi16(trellis.hi, m);
+    const __m512i even = _mm512_max_epi16(a, b);
+    const __m512i odd = _mm512_max_epi16(c, d);
+    const std::uint64_t chosenEven = _mm512_cmpgt_epi16_mask(b, a);
+    const std::uint64_t chosenOdd = _mm512_cmpgt_epi16_mask(d, c);
+    decisions[t] =
+        _pdep_u64(chosenEven, 0x5555555555555555ull) | _pdep_u64(chosenOdd, 0xAAAAAAAAAAAAAAAAull);
+    trellis.lo = _mm512_permutex2var_epi16(even, k.interleaveLow, odd);
+    trellis.hi = _mm512_permutex2var_epi16(even, k.interleaveHigh, odd);
+    if ((t + 1) % kRenormInterval == 0) {
+        alignas(64) std::int16_t metrics[kHalf];
+        _mm512_store_si512(metrics, trellis.lo);
+        const __m512i base = _mm512_set1_epi16(metrics[0]);
+        trellis.lo = _mm512_subs_epi16(trellis.lo, base);
+        trellis.hi = _mm512_subs_epi16(trellis.hi, base);
+    }
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) void acsAvx512(const std::int16_t* llr, int steps,
+                                                                std::uint64_t* decisions) {
+    const Avx512Constants k = avx512Constants();
+    Avx512Trellis trellis = avx512Start();
+    for (int t = 0; t < steps; ++t)
+        avx512Step(k, llr, t, trellis, decisions);
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) void
+acsAvx512Pair(const std::int16_t* llrA, const std::int16_t* llrB, int steps,
+              std::uint64_t* decisionsA, std::uint64_t* decisionsB) {
+    const Avx512Constants k = avx512Constants();
+    Avx512Trellis a = avx512Start();
+    Avx512Trellis b = avx512Start();
     for (int t = 0; t < steps; ++t) {
-        const __m512i lx = _mm512_set1_epi16(llr[2 * t]);
-        const __m512i ly = _mm512_set1_epi16(llr[2 * t + 1]);
-        const __m512i m = _mm512_add_epi16(_mm512_mask_sub_epi16(lx, negative0, zero, lx),
-                                           _mm512_mask_sub_epi16(ly, negative1, zero, ly));
-        const __m512i a = _mm512_adds_epi16(lo, m);
-        const __m512i b = _mm512_subs_epi16(hi, m);
-        const __m512i c = _mm512_subs_epi16(lo, m);
-        const __m512i d = _mm512_adds_epi16(hi, m);
-        const __m512i even = _mm512_max_epi16(a, b);
-        const __m512i odd = _mm512_max_epi16(c, d);
-        const std::uint64_t chosenEven = _mm512_cmpgt_epi16_mask(b, a);
-        const std::uint64_t chosenOdd = _mm512_cmpgt_epi16_mask(d, c);
-        decisions[t] = _pdep_u64(chosenEven, 0x5555555555555555ull) |
-                       _pdep_u64(chosenOdd, 0xAAAAAAAAAAAAAAAAull);
-        lo = _mm512_permutex2var_epi16(even, interleaveLow, odd);
-        hi = _mm512_permutex2var_epi16(even, interleaveHigh, odd);
-        if ((t + 1) % kRenormInterval == 0) {
-            alignas(64) std::int16_t first[kHalf];
-            _mm512_store_si512(first, lo);
-            const __m512i base = _mm512_set1_epi16(first[0]);
-            lo = _mm512_subs_epi16(lo, base);
-            hi = _mm512_subs_epi16(hi, base);
-        }
+        avx512Step(k, llrA, t, a, decisionsA);
+        avx512Step(k, llrB, t, b, decisionsB);
     }
 }
 
@@ -255,12 +309,12 @@ ViterbiDecoder::ViterbiDecoder(ViterbiKernel kernel) : kernel_(kernel) {
     }
 }
 
-void ViterbiDecoder::quantise(std::span<const float> motherLlrs) {
+void ViterbiDecoder::quantise(std::span<const float> motherLlrs, std::vector<std::int16_t>& llr) {
     const std::size_t n = motherLlrs.size();
     // Whole vectors of four, the tail padded with erasures (which change no
     // sum and decode as nothing).
     const std::size_t padded = (n + 7) / 8 * 8;
-    llr_.resize(padded);
+    llr.resize(padded);
     input_.assign(motherLlrs.begin(), motherLlrs.end());
     input_.resize(padded, 0.0f);
     const float* in = input_.data();
@@ -281,7 +335,7 @@ void ViterbiDecoder::quantise(std::span<const float> motherLlrs) {
     // NaN or infinite LLRs make the scale meaningless: such a frame decodes
     // as if it carried nothing.
     if (!(sum > 0.0f) || !std::isfinite(sum)) {
-        std::fill(llr_.begin(), llr_.end(), std::int16_t{0});
+        std::fill(llr.begin(), llr.end(), std::int16_t{0});
         return;
     }
     const float scale = kMeanLevel * count / sum;
@@ -294,7 +348,7 @@ void ViterbiDecoder::quantise(std::span<const float> motherLlrs) {
             _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i), factor), top), bottom);
         const __m128 b =
             _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(in + i + 4), factor), top), bottom);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(llr_.data() + i),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(llr.data() + i),
                          _mm_packs_epi32(_mm_cvtps_epi32(a), _mm_cvtps_epi32(b)));
     }
 }
@@ -303,7 +357,7 @@ void ViterbiDecoder::decode(std::span<const float> motherLlrs, std::span<std::ui
     const std::size_t steps = motherLlrs.size() / 2;
     assert(steps >= static_cast<std::size_t>(kMemory) && info.size() == steps - kMemory);
     if (steps < static_cast<std::size_t>(kMemory)) return;
-    quantise(motherLlrs);
+    quantise(motherLlrs, llr_);
     decisions_.resize(steps);
     const int count = static_cast<int>(steps);
     switch (kernel_) {
@@ -321,6 +375,26 @@ void ViterbiDecoder::decode(std::span<const float> motherLlrs, std::span<std::ui
         traceBack<false>(decisions_.data(), steps, info.data(), info.size());
     else
         traceBack<true>(decisions_.data(), steps, info.data(), info.size());
+}
+
+void ViterbiDecoder::decodePair(std::span<const float> motherLlrsA, std::span<std::uint8_t> infoA,
+                                std::span<const float> motherLlrsB, std::span<std::uint8_t> infoB) {
+    const std::size_t steps = motherLlrsA.size() / 2;
+    if (kernel_ != ViterbiKernel::Avx512 || motherLlrsB.size() / 2 != steps ||
+        infoA.size() != infoB.size() || steps < static_cast<std::size_t>(kMemory)) {
+        decode(motherLlrsA, infoA);
+        decode(motherLlrsB, infoB);
+        return;
+    }
+    assert(infoA.size() == steps - kMemory);
+    quantise(motherLlrsA, llr_);
+    quantise(motherLlrsB, llrB_);
+    decisions_.resize(steps);
+    decisionsB_.resize(steps);
+    acsAvx512Pair(llr_.data(), llrB_.data(), static_cast<int>(steps), decisions_.data(),
+                  decisionsB_.data());
+    traceBackPair(decisions_.data(), decisionsB_.data(), steps, infoA.data(), infoB.data(),
+                  infoA.size());
 }
 
 } // namespace cofdm::coding

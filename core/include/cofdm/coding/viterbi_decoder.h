@@ -35,13 +35,21 @@ public:
     // by kMemory tail steps; info.size() must be motherLlrs.size() / 2 - kMemory.
     void decode(std::span<const float> motherLlrs, std::span<std::uint8_t> info);
 
+    // Two frames of the same length, decoded as decode() would each; the
+    // AVX-512 kernel runs their trellises side by side (others one after the
+    // other), which is how the sweep should feed it.
+    void decodePair(std::span<const float> motherLlrsA, std::span<std::uint8_t> infoA,
+                    std::span<const float> motherLlrsB, std::span<std::uint8_t> infoB);
+
 private:
-    void quantise(std::span<const float> motherLlrs);
+    void quantise(std::span<const float> motherLlrs, std::vector<std::int16_t>& llr);
 
     ViterbiKernel kernel_;
     std::vector<float> input_;
     std::vector<std::int16_t> llr_;
+    std::vector<std::int16_t> llrB_;
     std::vector<std::uint64_t> decisions_;
+    std::vector<std::uint64_t> decisionsB_;
 };
 
 } // namespace cofdm::coding
