@@ -76,11 +76,17 @@ BENCHMARK(BM_Viterbi)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The same frames two at a time through decodePair (the AVX-512 kernel runs
-// the two trellises side by side), as the sweep can feed the decoder.
+// The same frames two at a time through decodePair (the wide kernels run the
+// two trellises side by side), as the sweep can feed the decoder; the
+// argument picks the kernel as above.
 void BM_ViterbiPair(benchmark::State& st) {
+    const auto kernel = static_cast<ViterbiKernel>(st.range(0));
+    if (!ViterbiDecoder::supported(kernel)) {
+        st.SkipWithError("kernel not supported here");
+        return;
+    }
     const NoisyFrames& frames = noisyFrames();
-    ViterbiDecoder decoder;
+    ViterbiDecoder decoder(kernel);
     std::vector<std::uint8_t> infoA(kInfoBits), infoB(kInfoBits);
     std::size_t k = 0;
     for (auto _ : st) {
@@ -93,7 +99,11 @@ void BM_ViterbiPair(benchmark::State& st) {
     st.counters["Mbit/s"] = benchmark::Counter(
         static_cast<double>(st.iterations()) * 2 * kInfoBits * 1e-6, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ViterbiPair)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViterbiPair)
+    ->DenseRange(0, 3)
+    ->ArgName("kernel")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ViterbiReference(benchmark::State& st) {
     const NoisyFrames& frames = noisyFrames();

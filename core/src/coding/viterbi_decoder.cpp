@@ -90,6 +90,7 @@ void traceBack(const std::uint64_t* decisions, std::size_t steps, std::uint8_t* 
 }
 
 // Two frames' tracebacks in one loop, their two dependent chains side by side.
+template <bool kGrouped>
 void traceBackPair(const std::uint64_t* decisionsA, const std::uint64_t* decisionsB,
                    std::size_t steps, std::uint8_t* infoA, std::uint8_t* infoB,
                    std::size_t infoCount) {
@@ -100,8 +101,14 @@ void traceBackPair(const std::uint64_t* decisionsA, const std::uint64_t* decisio
             infoA[t] = static_cast<std::uint8_t>(stateA & 1u);
             infoB[t] = static_cast<std::uint8_t>(stateB & 1u);
         }
-        const unsigned upperA = static_cast<unsigned>(decisionsA[t] >> stateA) & 1u;
-        const unsigned upperB = static_cast<unsigned>(decisionsB[t] >> stateB) & 1u;
+        std::uint64_t wordA = decisionsA[t];
+        std::uint64_t wordB = decisionsB[t];
+        if constexpr (kGrouped) {
+            wordA = interleaveGroupBytes(wordA);
+            wordB = interleaveGroupBytes(wordB);
+        }
+        const unsigned upperA = static_cast<unsigned>(wordA >> stateA) & 1u;
+        const unsigned upperB = static_cast<unsigned>(wordB >> stateB) & 1u;
         stateA = (stateA >> 1) | (upperA << (kMemory - 1));
         stateB = (stateB >> 1) | (upperB << (kMemory - 1));
     }
@@ -151,61 +158,97 @@ void acsSse2(const std::int16_t* llr, int steps, std::uint64_t* decisions) {
     }
 }
 
+struct Avx2Constants {
+    __m256i s0[2];
+    __m256i s1[2];
+};
+
+struct Avx2Trellis {
+    __m256i pm[4]; // states 0..15, 16..31, 32..47, 48..63
+};
+
+__attribute__((target("avx2"))) inline Avx2Constants avx2Constants() {
+    const Signs& sg = signs();
+    Avx2Constants k;
+    for (int h = 0; h < 2; ++h) {
+        k.s0[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s0 + 16 * h));
+        k.s1[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s1 + 16 * h));
+    }
+    return k;
+}
+
+__attribute__((target("avx2"))) inline Avx2Trellis avx2Start() {
+    Avx2Trellis trellis;
+    for (__m256i& v : trellis.pm)
+        v = _mm256_set1_epi16(kUnreached);
+    trellis.pm[0] = _mm256_insert_epi16(trellis.pm[0], 0, 0);
+    return trellis;
+}
+
+__attribute__((target("avx2"), always_inline)) inline void avx2Step(const Avx2Constants& k,
+                                                                    const std::int16_t* llr, int t,
+                                                                    Avx2Trellis& trellis,
+                                                                    std::uint64_t* decisions) {
+    const __m256i lx = _mm256_set1_epi16(llr[2 * t]);
+    const __m256i ly = _mm256_set1_epi16(llr[2 * t + 1]);
+    __m256i next[4];
+    std::uint64_t word = 0;
+    for (int h = 0; h < 2; ++h) {
+        const __m256i m =
+            _mm256_add_epi16(_mm256_sign_epi16(lx, k.s0[h]), _mm256_sign_epi16(ly, k.s1[h]));
+        const __m256i lo = trellis.pm[h];
+        const __m256i hi = trellis.pm[h + 2];
+        const __m256i a = _mm256_adds_epi16(lo, m);
+        const __m256i b = _mm256_subs_epi16(hi, m);
+        const __m256i c = _mm256_subs_epi16(lo, m);
+        const __m256i d = _mm256_adds_epi16(hi, m);
+        const __m256i even = _mm256_max_epi16(a, b);
+        const __m256i odd = _mm256_max_epi16(c, d);
+        // Unpacking works within 128-bit lanes: states 32h + (0..7 | 16..23)
+        // and 32h + (8..15 | 24..31), put in order by the lane swaps.
+        const __m256i first = _mm256_unpacklo_epi16(even, odd);
+        const __m256i second = _mm256_unpackhi_epi16(even, odd);
+        next[2 * h] = _mm256_permute2x128_si256(first, second, 0x20);
+        next[2 * h + 1] = _mm256_permute2x128_si256(first, second, 0x31);
+        const __m256i chosen =
+            _mm256_packs_epi16(_mm256_cmpgt_epi16(b, a), _mm256_cmpgt_epi16(d, c));
+        word |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(chosen)))
+                << (32 * h);
+    }
+    std::copy(std::begin(next), std::end(next), std::begin(trellis.pm));
+    decisions[t] = word;
+    if ((t + 1) % kRenormInterval == 0) {
+        const __m256i base = _mm256_set1_epi16(
+            static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(trellis.pm[0]))));
+        for (__m256i& v : trellis.pm)
+            v = _mm256_subs_epi16(v, base);
+    }
+}
+
 __attribute__((target("avx2"))) void acsAvx2(const std::int16_t* llr, int steps,
                                              std::uint64_t* decisions) {
-    const Signs& sg = signs();
-    __m256i pm[4];
-    for (__m256i& v : pm)
-        v = _mm256_set1_epi16(kUnreached);
-    pm[0] = _mm256_insert_epi16(pm[0], 0, 0);
-    __m256i s0[2], s1[2];
-    for (int h = 0; h < 2; ++h) {
-        s0[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s0 + 16 * h));
-        s1[h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(sg.s1 + 16 * h));
-    }
+    const Avx2Constants k = avx2Constants();
+    Avx2Trellis trellis = avx2Start();
+    for (int t = 0; t < steps; ++t)
+        avx2Step(k, llr, t, trellis, decisions);
+}
+
+__attribute__((target("avx2"))) void acsAvx2Pair(const std::int16_t* llrA, const std::int16_t* llrB,
+                                                 int steps, std::uint64_t* decisionsA,
+                                                 std::uint64_t* decisionsB) {
+    const Avx2Constants k = avx2Constants();
+    Avx2Trellis a = avx2Start();
+    Avx2Trellis b = avx2Start();
     for (int t = 0; t < steps; ++t) {
-        const __m256i lx = _mm256_set1_epi16(llr[2 * t]);
-        const __m256i ly = _mm256_set1_epi16(llr[2 * t + 1]);
-        __m256i next[4];
-        std::uint64_t word = 0;
-        for (int h = 0; h < 2; ++h) {
-            const __m256i m =
-                _mm256_add_epi16(_mm256_sign_epi16(lx, s0[h]), _mm256_sign_epi16(ly, s1[h]));
-            const __m256i lo = pm[h];
-            const __m256i hi = pm[h + 2];
-            const __m256i a = _mm256_adds_epi16(lo, m);
-            const __m256i b = _mm256_subs_epi16(hi, m);
-            const __m256i c = _mm256_subs_epi16(lo, m);
-            const __m256i d = _mm256_adds_epi16(hi, m);
-            const __m256i even = _mm256_max_epi16(a, b);
-            const __m256i odd = _mm256_max_epi16(c, d);
-            // Unpacking works within 128-bit lanes: states 32h + (0..7 | 16..23)
-            // and 32h + (8..15 | 24..31), put in order by the lane swaps.
-            const __m256i first = _mm256_unpacklo_epi16(even, odd);
-            const __m256i second = _mm256_unpackhi_epi16(even, odd);
-            next[2 * h] = _mm256_permute2x128_si256(first, second, 0x20);
-            next[2 * h + 1] = _mm256_permute2x128_si256(first, second, 0x31);
-            const __m256i chosen =
-                _mm256_packs_epi16(_mm256_cmpgt_epi16(b, a), _mm256_cmpgt_epi16(d, c));
-            word |=
-                static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(chosen)))
-                << (32 * h);
-        }
-        std::copy(std::begin(next), std::end(next), std::begin(pm));
-        decisions[t] = word;
-        if ((t + 1) % kRenormInterval == 0) {
-            const __m256i base = _mm256_set1_epi16(
-                static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(pm[0]))));
-            for (__m256i& v : pm)
-                v = _mm256_subs_epi16(v, base);
-        }
+        avx2Step(k, llrA, t, a, decisionsA);
+        avx2Step(k, llrB, t, b, decisionsB);
     }
 }
 
 // The AVX-512 kernel: the 32 lower and the 32 upper states in one register
-// each. Each step's metrics wait on the previous step's interleave, a
-// two-register permute; two frames side by side keep the unit busy while
-// either waits.
+// each. In both wide kernels each step's metrics wait on the previous step's
+// interleave across registers; two frames side by side keep the units busy
+// while either waits.
 struct Avx512Constants {
     __mmask32 negative0;
     __mmask32 negative1;
@@ -380,7 +423,7 @@ void ViterbiDecoder::decode(std::span<const float> motherLlrs, std::span<std::ui
 void ViterbiDecoder::decodePair(std::span<const float> motherLlrsA, std::span<std::uint8_t> infoA,
                                 std::span<const float> motherLlrsB, std::span<std::uint8_t> infoB) {
     const std::size_t steps = motherLlrsA.size() / 2;
-    if (kernel_ != ViterbiKernel::Avx512 || motherLlrsB.size() / 2 != steps ||
+    if (kernel_ == ViterbiKernel::Sse2 || motherLlrsB.size() / 2 != steps ||
         infoA.size() != infoB.size() || steps < static_cast<std::size_t>(kMemory)) {
         decode(motherLlrsA, infoA);
         decode(motherLlrsB, infoB);
@@ -391,10 +434,16 @@ void ViterbiDecoder::decodePair(std::span<const float> motherLlrsA, std::span<st
     quantise(motherLlrsB, llrB_);
     decisions_.resize(steps);
     decisionsB_.resize(steps);
-    acsAvx512Pair(llr_.data(), llrB_.data(), static_cast<int>(steps), decisions_.data(),
-                  decisionsB_.data());
-    traceBackPair(decisions_.data(), decisionsB_.data(), steps, infoA.data(), infoB.data(),
-                  infoA.size());
+    const int count = static_cast<int>(steps);
+    if (kernel_ == ViterbiKernel::Avx512) {
+        acsAvx512Pair(llr_.data(), llrB_.data(), count, decisions_.data(), decisionsB_.data());
+        traceBackPair<false>(decisions_.data(), decisionsB_.data(), steps, infoA.data(),
+                             infoB.data(), infoA.size());
+    } else {
+        acsAvx2Pair(llr_.data(), llrB_.data(), count, decisions_.data(), decisionsB_.data());
+        traceBackPair<true>(decisions_.data(), decisionsB_.data(), steps, infoA.data(),
+                            infoB.data(), infoA.size());
+    }
 }
 
 } // namespace cofdm::coding

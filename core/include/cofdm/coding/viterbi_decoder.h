@@ -36,8 +36,8 @@ public:
     void decode(std::span<const float> motherLlrs, std::span<std::uint8_t> info);
 
     // Two frames of the same length, decoded as decode() would each; the
-    // AVX-512 kernel runs their trellises side by side (others one after the
-    // other), which is how the sweep should feed it.
+    // AVX2 and AVX-512 kernels run their trellises side by side (SSE2 one
+    // after the other), which is how the sweep should feed the decoder.
     void decodePair(std::span<const float> motherLlrsA, std::span<std::uint8_t> infoA,
                     std::span<const float> motherLlrsB, std::span<std::uint8_t> infoB);
 
