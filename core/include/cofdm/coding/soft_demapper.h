@@ -1,0 +1,30 @@
+#pragma once
+
+// Max-log bit LLRs of a 16-point constellation, weighted by the carrier's
+// state.
+//
+// Sign convention, shared with the decoder: LLR = ln P(b = 0 | r) / P(b = 1 | r),
+// positive when 0 is the more likely.
+//
+// The carrier gives r = h x + n, n circular Gaussian with E|n|^2 = N (the
+// noise variance over both dimensions). Then p(r | x) is proportional to
+// exp(-|r - h x|^2 / N) = exp(-w |y - x|^2), with y = r / h the equalised point
+// and w = |h|^2 / N the channel-state weight. With equally likely labels,
+//   LLR = ln sum_{x: b=0} exp(-w |y - x|^2) - ln sum_{x: b=1} exp(-w |y - x|^2),
+// and keeping the largest term of each sum (max-log) leaves
+//   LLR ~= w (min_{x: b=1} |y - x|^2 - min_{x: b=0} |y - x|^2).
+// The caller chooses N: the noise alone, or the noise plus the interference
+// it knows of (treated as more Gaussian noise). A carrier with h = 0 carries
+// nothing: w = 0 gives LLRs of 0, erasures, whatever y is.
+
+#include <array>
+
+#include "cofdm/coding/constellation_table.h"
+
+namespace cofdm::coding {
+
+// LLRs of the label's bits b0..b3 (b0 the label's most significant bit).
+std::array<float, 4> demapMaxLog(const ConstellationTable& table, ComplexPoint equalised,
+                                 double weight);
+
+} // namespace cofdm::coding
