@@ -40,14 +40,14 @@ Shown& shown() {
 void BM_ReceiverTick(benchmark::State& state) {
     Shown& s = shown();
     for (auto _ : state)
-        emit s.panel->tickCompleted(s.frame);
+        emit s.panel->tickCompleted(s.inputs, s.frame);
 }
 BENCHMARK(BM_ReceiverTick)->Unit(benchmark::kMicrosecond);
 
 void BM_ReceiverTickAndRepaint(benchmark::State& state) {
     Shown& s = shown();
     for (auto _ : state) {
-        emit s.panel->tickCompleted(s.frame);
+        emit s.panel->tickCompleted(s.inputs, s.frame);
         QApplication::processEvents();
     }
 }

@@ -115,6 +115,13 @@ void nameForAssistiveTechnology(QWidget* widget, const QString& name) {
         box->lineEdit()->setAccessibleName(name);
 }
 
+// A group's title is written once: it names the group unless the row says otherwise.
+const char* accessibleNameOf(const ControlRow& row) {
+    if (*row.accessibleName != '\0' || row.kind != ControlKind::RadioGroup)
+        return row.accessibleName;
+    return row.text;
+}
+
 void place(const ControlRow& row, QWidget* widget) {
     if (row.width > 0) {
         widget->setGeometry(row.x, row.y, row.width, row.height);
@@ -133,7 +140,9 @@ QString takeSetting(Settings& settings, const QString& key) {
     return {};
 }
 
-void buildPanel(QWidget* client, std::span<const ControlRow> rows) {
+PanelControls buildPanel(QWidget* client, std::span<const ControlRow> rows) {
+    PanelControls controls;
+    // The rows' parents, by name: only while the panel is being built.
     QHash<QString, QWidget*> byName;
     for (const ControlRow& row : rows) {
         QWidget* parent = client;
@@ -146,9 +155,11 @@ void buildPanel(QWidget* client, std::span<const ControlRow> rows) {
         QWidget* widget = createControl(row, parent, settings);
         widget->setObjectName(QString::fromUtf8(row.name));
         applyProperties(row, widget, settings);
-        if (*row.accessibleName != '\0')
-            nameForAssistiveTechnology(widget, QString::fromUtf8(row.accessibleName));
+        if (const char* name = accessibleNameOf(row); *name != '\0')
+            nameForAssistiveTechnology(widget, QString::fromUtf8(name));
         place(row, widget);
         byName.insert(widget->objectName(), widget);
+        if (row.bind != nullptr) row.bind(controls, widget);
     }
+    return controls;
 }

@@ -11,4 +11,5 @@ class QWidget;
 // its geometry, settings, text and accessible name. A row the widgets cannot
 // take (unknown parent or setting) throws std::logic_error, so a slip in the
 // table shows at start-up rather than as a control quietly left at a default.
-void buildPanel(QWidget* client, std::span<const ControlRow> rows);
+// Returns the controls the rows bind.
+PanelControls buildPanel(QWidget* client, std::span<const ControlRow> rows);

@@ -93,19 +93,29 @@ QWidget* createControl(const ReceiverRow& row, QWidget* parent) {
     return nullptr;
 }
 
+// A caption is written once: a control that shows one is named by it unless
+// the row says otherwise. Captions of their own (labels) need no name.
+const char* accessibleNameOf(const ReceiverRow& row) {
+    if (*row.accessibleName != '\0' || row.kind == ReceiverKind::Label) return row.accessibleName;
+    return row.text;
+}
+
 } // namespace
 
-void buildReceiverControls(QWidget* client, std::span<const ReceiverRow> rows) {
+ReceiverControls buildReceiverControls(QWidget* client, std::span<const ReceiverRow> rows) {
+    ReceiverControls controls;
     for (const ReceiverRow& row : rows) {
         QWidget* widget = createControl(row, client);
         widget->setObjectName(QString::fromUtf8(row.name));
-        if (*row.accessibleName != '\0')
-            widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (const char* name = accessibleNameOf(row); *name != '\0')
+            widget->setAccessibleName(QString::fromUtf8(name));
         if (row.width > 0) {
             widget->setGeometry(row.x, row.y, row.width, row.height);
         } else {
             widget->move(row.x, row.y);
             widget->adjustSize();
         }
+        if (row.bind != nullptr) row.bind(controls, widget);
     }
+    return controls;
 }
