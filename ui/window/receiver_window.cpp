@@ -16,7 +16,6 @@
 #include "panel_locale.h"
 #include "radio_group.h"
 #include "received_signal_view.h"
-#include "receiver_builder.h"
 #include "receiver_feed.h"
 #include "receiver_layout.h"
 #include "rotary_knob.h"
@@ -24,6 +23,7 @@
 #include "scientific_readout.h"
 #include "seven_segment_integer.h"
 #include "seven_segment_real.h"
+#include "table_builder.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
-    controls_ = buildReceiverControls(client, receiverLayout());
+    controls_ = buildTable(client, receiverLayout());
     client->resize(kReceiverClientSize);
     client->captureDesign();
     resize(kReceiverClientSize);

@@ -12,7 +12,6 @@
 #include "bar_spectrum.h"
 #include "ber_curve_window.h"
 #include "led_matrix.h"
-#include "panel_builder.h"
 #include "panel_font.h"
 #include "panel_layout.h"
 #include "panel_locale.h"
@@ -22,6 +21,7 @@
 #include "rocker_switch.h"
 #include "rotary_knob.h"
 #include "scaled_panel.h"
+#include "table_builder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     buildMenu();
-    controls_ = buildPanel(client, panelLayout());
+    controls_ = buildTable(client, panelLayout());
     client->resize(kClientSize);
     client->captureDesign();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());

@@ -27,7 +27,7 @@ constexpr const char* kRate = "DigitCount=5;Precision=0";
 
 // Pixel positions as designed; some controls overlap their neighbours by a
 // pixel or two on purpose.
-constexpr ControlRow kRows[] = {
+constexpr PanelRow kRows[] = {
     // The carrier band.
     {"Panel1", K::Panel, nullptr, 0, -1, 961, 283, "", "", "", nullptr},
     {"Label1", K::Label, "Panel1", 12, 10, 0, 0, "Réglage séquence binaire constante", "", "",
@@ -201,6 +201,6 @@ constexpr ControlRow kRows[] = {
 
 } // namespace
 
-std::span<const ControlRow> panelLayout() {
+std::span<const PanelRow> panelLayout() {
     return kRows;
 }
