@@ -37,8 +37,8 @@ struct ControlSpec {
     ControlKind kind;
     const char* parent;      // nullptr: the window's client area
     int x, y, width, height; // width 0: sized to its text (labels)
-    // Caption, title or initial text; it also names the control for assistive
-    // technology unless accessibleName says otherwise (labels need no name).
+    // Caption, title or initial text; a caption or title also names the
+    // control for assistive technology unless accessibleName says otherwise.
     const char* text;
     const char* settings; // "Key=value;Key=value", applied left to right
     const char* accessibleName;

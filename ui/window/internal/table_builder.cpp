@@ -141,10 +141,11 @@ void nameForAssistiveTechnology(QWidget* widget, const QString& name) {
 }
 
 // A caption is written once: it names its control unless the row gives
-// another name. A label is its own caption and needs no name.
+// another name. A label is its own caption and needs no name; a selector's
+// text is what it starts with, not what it is.
 const char* accessibleNameOf(const ControlSpec& row) {
-    if (*row.accessibleName != '\0' || row.kind == ControlKind::Label) return row.accessibleName;
-    return row.text;
+    const bool captioned = row.kind != ControlKind::Label && row.kind != ControlKind::Selector;
+    return *row.accessibleName == '\0' && captioned ? row.text : row.accessibleName;
 }
 
 void place(const ControlSpec& row, QWidget* widget) {
