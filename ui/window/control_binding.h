@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <type_traits>
 
 // Stores `widget` into `handles`; null for rows the window never touches again
 // (captions, frames).
