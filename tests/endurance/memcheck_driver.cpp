@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "control_lookup.h"
 #include "panel_exerciser.h"
 #include "simulator_application.h"
 #include "tform2.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     preparePanelApplication();
     TForm2 form;
     form.show();
-    form.control<QTimer>(QStringLiteral("Timer1"))->stop();
+    control<QTimer>(form, QStringLiteral("Timer1"))->stop();
     PanelExerciser operatorPlay(form, 7);
     for (int tick = 0; tick < 100; ++tick) {
         form.calculsequence();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "control_lookup.h"
 #include "phone_pad.h"
 #include "radio_group.h"
 #include "rocker_switch.h"
@@ -36,7 +37,8 @@ void PanelExerciser::act() {
 }
 
 void PanelExerciser::turnKnob() {
-    auto* knob = form_.control<RotaryKnob>(pick(2) == 0 ? QStringLiteral("iKnob1") : QStringLiteral("iKnob2"));
+    auto* knob = control<RotaryKnob>(form_, pick(2) == 0 ? QStringLiteral("iKnob1")
+                                                         : QStringLiteral("iKnob2"));
     static const Qt::Key kKeys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
                                     Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const QPoint centre = knob->knobCenter().toPoint();
@@ -68,24 +70,26 @@ void PanelExerciser::turnKnob() {
 }
 
 void PanelExerciser::switchSource() {
-    const auto buttons = form_.control<RadioGroup>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+    const auto buttons =
+        control<RadioGroup>(form_, QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
     if (!buttons.isEmpty())
         QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
 }
 
 void PanelExerciser::pressCarrierKey() {
-    auto* pad = form_.control<PhonePad>(QStringLiteral("iPhonePad1"));
+    auto* pad = control<PhonePad>(form_, QStringLiteral("iPhonePad1"));
     const int key = 1 + pick(8);
     QTest::mouseClick(pad, Qt::LeftButton, {}, pad->buttonRect(key).center());
 }
 
 void PanelExerciser::clickSwitch() {
-    auto* rocker = form_.control<RockerSwitch>(QStringLiteral("iSwitchRocker1"));
+    auto* rocker = control<RockerSwitch>(form_, QStringLiteral("iSwitchRocker1"));
     QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
 }
 
 void PanelExerciser::typeIntoSelector() {
-    auto* box = form_.control<QComboBox>(QStringLiteral("ComboBox") + QString::number(1 + pick(8)));
+    auto* box =
+        control<QComboBox>(form_, QStringLiteral("ComboBox") + QString::number(1 + pick(8)));
     static const QString kTexts[] = {
         QStringLiteral("0101"), QStringLiteral("1111"), QStringLiteral("0000"), QStringLiteral("10"),
         QStringLiteral("abc"), QString(), QStringLiteral("0b1010"), QStringLiteral("porteuse é€ 𝄞"),

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "control_lookup.h"
 #include "led_matrix.h"
 #include "panel_exerciser.h"
 #include "resident_memory.h"
@@ -68,12 +69,14 @@ private slots:
         QVERIFY(ticks > kWarmUpTicks);
         TForm2 form;
         form.show();
-        form.control<QTimer>(QStringLiteral("Timer1"))->stop();
-        XYPlotChannel& trace = form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0);
-        XYPlotChannel& spectrum = form.control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0);
+        control<QTimer>(form, QStringLiteral("Timer1"))->stop();
+        XYPlotChannel& trace = control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0);
+        XYPlotChannel& spectrum = control<XYPlot>(form, QStringLiteral("iXYPlot1"))->channel(0);
         PanelExerciser operatorPlay(form, 20240601);
         PaintCounter tracePaints;
-        form.control<XYPlot>(QStringLiteral("iXYPlot2"))->canvas()->installEventFilter(&tracePaints);
+        control<XYPlot>(form, QStringLiteral("iXYPlot2"))
+            ->canvas()
+            ->installEventFilter(&tracePaints);
 
         long long afterWarmUp = 0;
         int wraps = 0;
@@ -107,7 +110,7 @@ private slots:
         QVERIFY(wraps >= ticks / (kTraceLimit / kFewestPointsPerTick + 2));
         QVERIFY(wraps <= 2 * ticks / (kTraceLimit / kMostPointsPerTick));
 
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
         for (int k = 0; k < 8; ++k)
             QCOMPARE(leds->indicatorActive(0, k), form.simulator().State().carrierWeights[k] == 1.0);
 

@@ -30,8 +30,8 @@ private slots:
         byName<RotaryKnob>(receiver, QStringLiteral("Gain de l'écho"))->setPosition(0.4);
         byName<QRadioButton>(receiver, QStringLiteral("préfixe cyclique"))->setChecked(true);
         byName<QSpinBox>(receiver, QStringLiteral("Graine"))->setValue(5);
-        form.control<RotaryKnob>(QStringLiteral("iKnob1"))->setPosition(700);
-        form.control<RotaryKnob>(QStringLiteral("iKnob2"))->setPosition(22);
+        control<RotaryKnob>(form, QStringLiteral("iKnob1"))->setPosition(700);
+        control<RotaryKnob>(form, QStringLiteral("iKnob2"))->setPosition(22);
 
         auto* button = receiver->findChild<QPushButton*>(QStringLiteral("ButtonCourbeTeb"));
         QVERIFY(button != nullptr);

@@ -36,7 +36,7 @@ private slots:
         TForm2 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* rocker = form.control<RockerSwitch>(QStringLiteral("iSwitchRocker1"));
+        auto* rocker = control<RockerSwitch>(form, QStringLiteral("iSwitchRocker1"));
         QTimer* timer = tickTimer(form);
         QVERIFY(timer->isActive());
         QVERIFY(!rocker->isActive());
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("acquisition arrêtée"));
 
         // Stopped: nothing moves, not even the trace.
-        const auto* trace = &form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0);
+        const auto* trace = &control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0);
         const int points = trace->count();
         const int traceX = form.simulator().State().traceX;
         QTest::qWait(350);
@@ -69,8 +69,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         tickTimer(form)->stop();
-        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        auto* pad = control<PhonePad>(form, QStringLiteral("iPhonePad1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
         for (int carrier = 1; carrier <= 8; ++carrier) {
             const int k = carrier - 1;
             QVERIFY(pad->isButtonChecked(carrier));
@@ -101,11 +101,11 @@ private slots:
         for (char key = '1'; key <= '8'; ++key)
             form.iPhonePad1KeyClick(key - '0', QLatin1Char(key));
         form.calculsequence();
-        const auto& spectrum = form.control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0);
+        const auto& spectrum = control<XYPlot>(form, QStringLiteral("iXYPlot1"))->channel(0);
         QCOMPARE(spectrum.count(), 13999);
         for (const QPointF& point : spectrum.points())
             QCOMPARE(point.y(), 0.0);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0).count(), 1136);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0).count(), 1136);
         QCOMPARE(frequency(form, 1)->value(), 1082);
         QCOMPARE(bits(form, 1)->value(), QStringLiteral("1000"));
     }
@@ -116,8 +116,8 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         tickTimer(form)->stop();
-        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        auto* pad = control<PhonePad>(form, QStringLiteral("iPhonePad1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
         int presses = 0;
         while (!pad->hasFocus() && presses++ < 40)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTimer::singleShot(300, &form, [&form, how] {
             if (how == 0)
-                form.control<QAction>(QStringLiteral("exit1"))->trigger();
+                control<QAction>(form, QStringLiteral("exit1"))->trigger();
             else if (how == 1)
                 form.windowHandle()->close(); // what the window system's close request does
             else

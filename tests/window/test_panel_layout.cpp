@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "bar_spectrum.h"
+#include "control_lookup.h"
 #include "expected_layout.h"
 #include "led_matrix.h"
 #include "phone_pad.h"
@@ -137,7 +138,7 @@ private slots:
 
     void sourceChoiceOffersBothSequences() {
         TForm2 form;
-        auto* group = form.control<QGroupBox>(QStringLiteral("RadioGroup1"));
+        auto* group = control<QGroupBox>(form, QStringLiteral("RadioGroup1"));
         QCOMPARE(group->title(), QStringLiteral("Choix signal binaire"));
         const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 2);
@@ -150,7 +151,7 @@ private slots:
     void selectorsListTheSixteenPatterns() {
         TForm2 form;
         for (int carrier = 1; carrier <= 8; ++carrier) {
-            auto* box = form.control<QComboBox>(carrierName("ComboBox", carrier));
+            auto* box = control<QComboBox>(form, carrierName("ComboBox", carrier));
             QVERIFY(box->isEditable());
             QCOMPARE(box->count(), 16);
             QCOMPARE(box->itemText(0), QStringLiteral("0000"));
@@ -164,7 +165,7 @@ private slots:
 
     void keypadShowsOnlyTheCarrierKeys() {
         TForm2 form;
-        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
+        auto* pad = control<PhonePad>(form, QStringLiteral("iPhonePad1"));
         for (int key = 0; key <= 11; ++key)
             QCOMPARE(pad->isButtonVisible(key), key >= 1 && key <= 8);
     }
@@ -184,7 +185,8 @@ private slots:
         };
         for (const auto& family : families) {
             for (int k = 0; k < 8; ++k) {
-                auto* widget = form.control<QWidget>(carrierName(family.prefix, family.numbers[k]));
+                auto* widget =
+                    control<QWidget>(form, carrierName(family.prefix, family.numbers[k]));
                 QCOMPARE(widget->accessibleName(), carrierName(family.name, k + 1));
                 if (auto* box = qobject_cast<QComboBox*>(widget))
                     QCOMPARE(box->lineEdit()->accessibleName(), carrierName(family.name, k + 1));
@@ -200,12 +202,12 @@ private slots:
             {"iXYPlot1", "Graphique spectre"},
         };
         for (const auto& [object, name] : singles)
-            QCOMPARE(form.control<QWidget>(QString::fromUtf8(object))->accessibleName(),
+            QCOMPARE(control<QWidget>(form, QString::fromUtf8(object))->accessibleName(),
                      QString::fromUtf8(name));
 
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
-        auto* bars = form.control<BarSpectrum>(QStringLiteral("VrSpectrum1"));
-        auto* pad = form.control<PhonePad>(QStringLiteral("iPhonePad1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
+        auto* bars = control<BarSpectrum>(form, QStringLiteral("VrSpectrum1"));
+        auto* pad = control<PhonePad>(form, QStringLiteral("iPhonePad1"));
         for (int k = 0; k < 8; ++k) {
             QCOMPARE(leds->accessibleItemName(k), carrierName("Voyant porteuse ", k + 1));
             QCOMPARE(bars->accessibleItemName(k), carrierName("Niveau porteuse ", k + 1));

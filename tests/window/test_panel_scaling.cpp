@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "control_lookup.h"
 #include "display_scale.h"
 #include "expected_layout.h"
 #include "led_matrix.h"
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(panel != nullptr);
         QCOMPARE(panel->size(), client);
         QVERIFY(std::abs(panel->scale() - scale) < 1e-9);
-        QCOMPARE(displayScale(form.control<QWidget>(QStringLiteral("iKnob1"))), panel->scale());
+        QCOMPARE(displayScale(control<QWidget>(form, QStringLiteral("iKnob1"))), panel->scale());
 
         // The designed area, centred: the margins differ by a pixel at most.
         const QSize used(std::lround(1258 * scale), std::lround(622 * scale));
@@ -99,8 +100,8 @@ private slots:
         TForm2 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* knob = form.control<RotaryKnob>(QStringLiteral("iKnob1"));
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
+        auto* knob = control<RotaryKnob>(form, QStringLiteral("iKnob1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
         const QPointF centre = knob->knobCenter();
         QCOMPARE(leds->indicatorRect(0, 0).size(), QSize(12, 12));
         resizeClient(form, {2516, 1244});

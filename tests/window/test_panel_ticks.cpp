@@ -36,18 +36,18 @@ private slots:
             QCOMPARE(imaginaryPart(form, carrier)->value(), 0.0);
             QCOMPARE(selector(form, carrier)->currentText(), named("séquence ", carrier));
         }
-        auto* leds = form.control<LedMatrix>(QStringLiteral("iLedMatrix1"));
-        auto* bars = form.control<BarSpectrum>(QStringLiteral("VrSpectrum1"));
+        auto* leds = control<LedMatrix>(form, QStringLiteral("iLedMatrix1"));
+        auto* bars = control<BarSpectrum>(form, QStringLiteral("VrSpectrum1"));
         for (int column = 0; column < 8; ++column) {
             QVERIFY(leds->indicatorActive(0, column));
             QCOMPARE(bars->position(column), 0);
         }
-        QCOMPARE(form.control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog13"))->value(),
+        QCOMPARE(control<SevenSegmentReal>(form, QStringLiteral("iSevenSegmentAnalog13"))->value(),
                  0.0);
-        QCOMPARE(form.control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog14"))->value(),
+        QCOMPARE(control<SevenSegmentReal>(form, QStringLiteral("iSevenSegmentAnalog14"))->value(),
                  0.0);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0).count(), 0);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0).count(), 0);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot1"))->channel(0).count(), 0);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0).count(), 0);
     }
 
     void oneTickFillsEveryReadout() {
@@ -62,14 +62,14 @@ private slots:
             QCOMPARE(imaginaryPart(form, carrier)->value(), kFirstPoints[carrier - 1][1]);
         }
         const double symbolRate = 1000000.0 / 924.0;
-        QCOMPARE(form.control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog13"))->value(),
+        QCOMPARE(control<SevenSegmentReal>(form, QStringLiteral("iSevenSegmentAnalog13"))->value(),
                  symbolRate * 4);
-        QCOMPARE(form.control<SevenSegmentReal>(QStringLiteral("iSevenSegmentAnalog14"))->value(),
+        QCOMPARE(control<SevenSegmentReal>(form, QStringLiteral("iSevenSegmentAnalog14"))->value(),
                  8 * symbolRate * 4);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0).count(), 1136);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot1"))->channel(0).count(), 13999);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0).count(), 1136);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot1"))->channel(0).count(), 13999);
         // Carrier 1 sits at (-0.3, 0.3): magnitude 0.424..., bar 42.
-        QCOMPARE(form.control<BarSpectrum>(QStringLiteral("VrSpectrum1"))->position(0), 42);
+        QCOMPARE(control<BarSpectrum>(form, QStringLiteral("VrSpectrum1"))->position(0), 42);
     }
 
     void theTimerDrivesTheTicks() {
@@ -83,13 +83,13 @@ private slots:
     void theKnobsSetTheNextTicksFrequencies() {
         TForm2 form;
         tickTimer(form)->stop();
-        form.control<RotaryKnob>(QStringLiteral("iKnob1"))->setPosition(600);
-        form.control<RotaryKnob>(QStringLiteral("iKnob2"))->setPosition(20);
+        control<RotaryKnob>(form, QStringLiteral("iKnob1"))->setPosition(600);
+        control<RotaryKnob>(form, QStringLiteral("iKnob2"))->setPosition(20);
         form.calculsequence();
         const int expected[] = {1612, 3225, 4838, 6451, 8064, 9677, 11290, 12903};
         for (int carrier = 1; carrier <= 8; ++carrier)
             QCOMPARE(frequency(form, carrier)->value(), expected[carrier - 1]);
-        QCOMPARE(form.control<XYPlot>(QStringLiteral("iXYPlot2"))->channel(0).count(), 776);
+        QCOMPARE(control<XYPlot>(form, QStringLiteral("iXYPlot2"))->channel(0).count(), 776);
     }
 };
 

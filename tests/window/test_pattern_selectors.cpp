@@ -59,7 +59,7 @@ private:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         tickTimer(*form_)->stop();
-        auto* constant = form_->control<QRadioButton>(QStringLiteral("RadioGroup1Item1"));
+        auto* constant = control<QRadioButton>(*form_, QStringLiteral("RadioGroup1Item1"));
         QTest::mouseClick(constant, Qt::LeftButton, {}, QPoint(6, constant->height() / 2));
         QVERIFY(constant->isChecked());
         form_->calculsequence();
@@ -153,7 +153,7 @@ private slots:
         typeInto(selector(*form_, 5), QStringLiteral("zz"));
         form_->calculsequence();
         QVERIFY(markedRed(selector(*form_, 5)));
-        form_->control<QRadioButton>(QStringLiteral("RadioGroup1Item0"))->click();
+        control<QRadioButton>(*form_, QStringLiteral("RadioGroup1Item0"))->click();
         form_->calculsequence();
         QVERIFY(!markedRed(selector(*form_, 5)));
     }

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(panel != nullptr);
         QCOMPARE(panel->size(), client);
         QVERIFY(std::abs(panel->scale() - scale) < 1e-9);
-        QCOMPARE(displayScale(window.control<RotaryKnob>(QStringLiteral("KnobSnr"))), scale);
+        QCOMPARE(displayScale(control<RotaryKnob>(window, QStringLiteral("KnobSnr"))), scale);
 
         const QSize used(std::lround(650 * scale), std::lround(930 * scale));
         const QPoint origin = panel->origin();
@@ -69,7 +69,7 @@ private slots:
 
         for (const ReceiverRow& row : receiverLayout()) {
             const QString name = QString::fromUtf8(row.name);
-            auto* widget = window.control<QWidget>(name);
+            auto* widget = control<QWidget>(window, name);
             QCOMPARE(widget->parentWidget(), panel);
             const QRect actual = widget->geometry();
             QVERIFY2(std::abs(actual.x() - (row.x * scale + origin.x())) <= 1 &&
@@ -96,8 +96,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         resizeAndSettle(window, kReceiverClientSize * scale);
         const QStyle* style = QApplication::style();
-        const QWidget* box = window.control<QWidget>(QStringLiteral("CheckBoxBruit"));
-        const QWidget* radio = window.control<QWidget>(QStringLiteral("RadioGroupGardeItem0"));
+        const QWidget* box = control<QWidget>(window, QStringLiteral("CheckBoxBruit"));
+        const QWidget* radio = control<QWidget>(window, QStringLiteral("RadioGroupGardeItem0"));
         for (auto [metric, widget] : {std::pair{QStyle::PM_IndicatorWidth, box},
                                       std::pair{QStyle::PM_ExclusiveIndicatorHeight, radio}}) {
             const int designed = style->pixelMetric(metric);
@@ -105,8 +105,8 @@ private slots:
             QCOMPARE(style->pixelMetric(metric, nullptr, widget), int(std::lround(designed * scale)));
         }
         // Both choices of the guard still show whole inside their group.
-        const QWidget* group = window.control<QWidget>(QStringLiteral("RadioGroupGarde"));
-        const QWidget* last = window.control<QWidget>(QStringLiteral("RadioGroupGardeItem1"));
+        const QWidget* group = control<QWidget>(window, QStringLiteral("RadioGroupGarde"));
+        const QWidget* last = control<QWidget>(window, QStringLiteral("RadioGroupGardeItem1"));
         QVERIFY(radio->geometry().bottom() < last->geometry().top());
         QVERIFY(last->geometry().bottom() < group->height());
     }
@@ -118,7 +118,7 @@ private slots:
         QMap<QString, QRect> designed;
         for (const ReceiverRow& row : receiverLayout()) {
             const QString name = QString::fromUtf8(row.name);
-            designed[name] = window.control<QWidget>(name)->geometry();
+            designed[name] = control<QWidget>(window, name)->geometry();
             QCOMPARE(designed[name].topLeft(), QPoint(row.x, row.y));
         }
         resizeAndSettle(window, {1600, 900});
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(clientOf(window)->scale(), 1.0);
         QCOMPARE(clientOf(window)->origin(), QPoint(0, 0));
         for (auto it = designed.cbegin(); it != designed.cend(); ++it)
-            QCOMPARE(window.control<QWidget>(it.key())->geometry(), it.value());
+            QCOMPARE(control<QWidget>(window, it.key())->geometry(), it.value());
     }
 
     void opensAtTheDesignOrScaledDownToFit_data() {

@@ -79,11 +79,11 @@ private slots:
         // It opens scaled down on a small screen; the design is at its designed size.
         window->resize(kReceiverClientSize);
         QCoreApplication::processEvents();
-        auto* client = window->control<QWidget>(QStringLiteral("clientArea"));
+        auto* client = control<QWidget>(*window, QStringLiteral("clientArea"));
         QCOMPARE(client->size(), kReceiverClientSize);
         for (const ReceiverRow& row : receiverLayout()) {
             const QString name = QString::fromUtf8(row.name);
-            auto* widget = window->control<QWidget>(name);
+            auto* widget = control<QWidget>(*window, name);
             QCOMPARE(widget->parentWidget(), client);
             QCOMPARE(widget->pos(), QPoint(row.x, row.y));
             if (row.width > 0) QCOMPARE(widget->size(), QSize(row.width, row.height));
@@ -267,7 +267,7 @@ private slots:
         receiverAction(form)->trigger();
         ReceiverWindow* window = form.receiverWindow();
         QTRY_VERIFY_WITH_TIMEOUT(counter(window, "Bits reçus") > 0, 5000);
-        auto* rocker = form.control<RockerSwitch>(QStringLiteral("iSwitchRocker1"));
+        auto* rocker = control<RockerSwitch>(form, QStringLiteral("iSwitchRocker1"));
         QTest::mouseClick(rocker, Qt::LeftButton, {}, rocker->rect().center());
         QVERIFY(!tickTimer(form)->isActive());
         const int frozen = counter(window, "Bits reçus");

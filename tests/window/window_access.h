@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "control_lookup.h"
 #include "readout_numbers.h"
 #include "seven_segment_binary.h"
 #include "seven_segment_integer.h"
@@ -21,22 +22,22 @@ inline QString named(const char* prefix, int number) {
 
 // Carriers are numbered 1 to 8.
 inline SevenSegmentBinary* bits(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentBinary>(named("iSevenSegmentBinary", carrier));
+    return control<SevenSegmentBinary>(form, named("iSevenSegmentBinary", carrier));
 }
 inline SevenSegmentReal* realPart(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentReal>(readout_numbers::realPartName(carrier));
+    return control<SevenSegmentReal>(form, readout_numbers::realPartName(carrier));
 }
 inline SevenSegmentReal* imaginaryPart(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentReal>(readout_numbers::imaginaryPartName(carrier));
+    return control<SevenSegmentReal>(form, readout_numbers::imaginaryPartName(carrier));
 }
 inline SevenSegmentInteger* frequency(const TForm2& form, int carrier) {
-    return form.control<SevenSegmentInteger>(readout_numbers::frequencyName(carrier));
+    return control<SevenSegmentInteger>(form, readout_numbers::frequencyName(carrier));
 }
 inline QComboBox* selector(const TForm2& form, int carrier) {
-    return form.control<QComboBox>(named("ComboBox", carrier));
+    return control<QComboBox>(form, named("ComboBox", carrier));
 }
 inline QTimer* tickTimer(const TForm2& form) {
-    return form.control<QTimer>(QStringLiteral("Timer1"));
+    return control<QTimer>(form, QStringLiteral("Timer1"));
 }
 
 // The control of `window` with this accessible name, or else the button with

@@ -13,15 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "ber_curve_controls.h"
 #include "cofdm/ber_sweep.h"
 #include "cofdm/link_settings.h"
 
 class BerSweepRunner;
-class QDoubleSpinBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class XYPlot;
 
 class BerCurveWindow : public QWidget {
     Q_OBJECT
@@ -48,7 +44,6 @@ public slots:
     void saveCsvWithDialog();
 
 private:
-    void buildLayout();
     void showTheory();
     void showMeasured();
     void showChannel();
@@ -62,16 +57,6 @@ private:
     std::vector<double> snrOfPoint_;
     std::vector<std::optional<cofdm::BerPoint>> results_;
 
-    QDoubleSpinBox* snrMin_;
-    QDoubleSpinBox* snrMax_;
-    QDoubleSpinBox* snrStep_;
-    QDoubleSpinBox* errors_;
-    QDoubleSpinBox* maxBits_;
-    QPushButton* startButton_;
-    QPushButton* stopButton_;
-    QPushButton* saveButton_;
-    QProgressBar* progress_;
-    QLabel* channelLabel_;
-    XYPlot* plot_;
+    BerCurveControls c_;
     BerSweepRunner* runner_;
 };

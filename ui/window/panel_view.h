@@ -9,24 +9,14 @@
 #include <QPointF>
 
 #include "cofdm/frame.h"
+#include "panel_controls.h"
 
-class BarSpectrum;
-class LedMatrix;
-class PhonePad;
-class QComboBox;
-class QWidget;
-class RadioGroup;
-class RotaryKnob;
-class SevenSegmentBinary;
-class SevenSegmentInteger;
-class SevenSegmentReal;
 class XYPlotChannel;
 
 class PanelView {
 public:
-    // Finds every control by name under `root`; throws std::logic_error when
-    // one is missing.
-    explicit PanelView(QWidget& root);
+    // Works on the controls the panel's builder created.
+    explicit PanelView(const PanelControls& controls);
 
     cofdm::TickInputs inputs() const;
 
@@ -42,20 +32,8 @@ private:
     void showTrace(const cofdm::Frame& frame);
     void showSpectrum(const cofdm::Frame& frame);
 
-    RadioGroup* source_;
-    std::array<QComboBox*, cofdm::kCarrierCount> selectors_{};
-    RotaryKnob* symbolPeriod_;
-    RotaryKnob* guardPeriod_;
-    std::array<SevenSegmentBinary*, cofdm::kCarrierCount> bits_{};
-    std::array<SevenSegmentReal*, cofdm::kCarrierCount> realParts_{};
-    std::array<SevenSegmentReal*, cofdm::kCarrierCount> imaginaryParts_{};
-    SevenSegmentReal* carrierBitRate_;
-    SevenSegmentReal* totalBitRate_;
+    PanelControls c_;
     XYPlotChannel* trace_;
     XYPlotChannel* spectrum_;
-    BarSpectrum* bars_;
-    std::array<SevenSegmentInteger*, cofdm::kCarrierCount> frequencies_{};
-    LedMatrix* leds_;
-    PhonePad* keypad_;
     std::vector<QPointF> points_; // reused from tick to tick
 };

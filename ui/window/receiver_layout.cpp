@@ -1,72 +1,115 @@
 #include "receiver_layout.h"
 
+// The controls' types, for the bindings to check.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "channel_response_view.h"
+#include "constellation_view.h"
+#include "radio_group.h"
+#include "received_signal_view.h"
+#include "rotary_knob.h"
+#include "scientific_readout.h"
+#include "seven_segment_integer.h"
+#include "seven_segment_real.h"
+
 namespace {
 
-using K = ReceiverKind;
+using K = ControlKind;
+using C = ReceiverControls;
 
-constexpr KnobRange kNoKnob{0, 0, 0, 0, 0};
-constexpr KnobRange kSnr{0.0, 40.0, 20.0, 0.1, 1.0};
-constexpr KnobRange kDelay{0.0, 100.0, 0.0, 1.0, 10.0};
-constexpr KnobRange kGain{0.0, 1.0, 0.0, 0.01, 0.1};
+constexpr const char* kSnrKnob = "PositionMin=0;PositionMax=40;Position=20;KeyArrowStepSize=0.1;"
+                                 "KeyPageStepSize=1;MouseWheelStepSize=0.1;KnobRadius=22";
+constexpr const char* kDelayKnob = "PositionMin=0;PositionMax=100;Position=0;KeyArrowStepSize=1;"
+                                   "KeyPageStepSize=10;MouseWheelStepSize=1;KnobRadius=22";
+// A scale narrower than a few units needs decimals on its labels (0,25, 0,5, ...).
+constexpr const char* kGainKnob = "PositionMin=0;PositionMax=1;Position=0;KeyArrowStepSize=0.01;"
+                                  "KeyPageStepSize=0.1;MouseWheelStepSize=0.01;KnobRadius=22;"
+                                  "labelDecimals=2";
+constexpr const char* kCountDigits = "DigitCount=9";
+constexpr const char* kCarrierCountDigits = "DigitCount=5";
 
 constexpr ReceiverRow kRows[] = {
     // Channel and receiver settings.
-    {"PanelCanal", K::Frame, 4, 4, 642, 172, "", "", kNoKnob},
-    {"CheckBoxBruit", K::CheckBox, 14, 14, 80, 20, "Bruit", "Bruit", kNoKnob},
-    {"ButtonRemise", K::Button, 10, 104, 86, 26, "Remise à zéro", "Remise à zéro", kNoKnob},
-    {"ButtonCourbeTeb", K::Button, 10, 138, 86, 26, "Courbe TEB…", "Courbe TEB…", kNoKnob},
-    {"LabelSnr", K::Label, 104, 10, 0, 0, "Signal / bruit (dB)", "", kNoKnob},
-    {"KnobSnr", K::Knob, 100, 30, 128, 134, "", "Rapport signal sur bruit", kSnr},
-    {"LabelRetard", K::Label, 238, 10, 0, 0, "Retard écho (µs)", "", kNoKnob},
-    {"KnobRetard", K::Knob, 232, 30, 128, 134, "", "Retard de l'écho", kDelay},
-    {"LabelGain", K::Label, 380, 10, 0, 0, "Gain écho", "", kNoKnob},
-    {"KnobGain", K::Knob, 364, 30, 128, 134, "", "Gain de l'écho", kGain},
-    {"RadioGroupGarde", K::GuardChoice, 498, 10, 142, 66, "Intervalle de garde",
-     "Intervalle de garde", kNoKnob},
-    {"CheckBoxEgalisation", K::CheckBox, 504, 84, 130, 20, "Égalisation", "Égalisation", kNoKnob},
-    {"LabelGraine", K::Label, 504, 116, 0, 0, "Graine", "", kNoKnob},
-    {"SpinBoxGraine", K::SpinBox, 556, 112, 84, 24, "", "Graine", kNoKnob},
+    {"PanelCanal", K::Panel, nullptr, 4, 4, 642, 172, "", "", "", nullptr},
+    {"CheckBoxBruit", K::CheckBox, nullptr, 14, 14, 80, 20, "Bruit", "", "", bindTo<&C::noise>},
+    {"ButtonRemise", K::Button, nullptr, 10, 104, 86, 26, "Remise à zéro", "", "",
+     bindTo<&C::reset>},
+    {"ButtonCourbeTeb", K::Button, nullptr, 10, 138, 86, 26, "Courbe TEB…", "", "",
+     bindTo<&C::berCurve>},
+    {"LabelSnr", K::Label, nullptr, 104, 10, 0, 0, "Signal / bruit (dB)", "", "", nullptr},
+    {"KnobSnr", K::Knob, nullptr, 100, 30, 128, 134, "", kSnrKnob, "Rapport signal sur bruit",
+     bindTo<&C::snr>},
+    {"LabelRetard", K::Label, nullptr, 238, 10, 0, 0, "Retard écho (µs)", "", "", nullptr},
+    {"KnobRetard", K::Knob, nullptr, 232, 30, 128, 134, "", kDelayKnob, "Retard de l'écho",
+     bindTo<&C::echoDelay>},
+    {"LabelGain", K::Label, nullptr, 380, 10, 0, 0, "Gain écho", "", "", nullptr},
+    {"KnobGain", K::Knob, nullptr, 364, 30, 128, 134, "", kGainKnob, "Gain de l'écho",
+     bindTo<&C::echoGain>},
+    {"RadioGroupGarde", K::RadioGroup, nullptr, 498, 10, 142, 66, "Intervalle de garde",
+     "items=zéros|préfixe cyclique;ItemIndex=0", "", bindTo<&C::guardFill>},
+    {"CheckBoxEgalisation", K::CheckBox, nullptr, 504, 84, 130, 20, "Égalisation", "", "",
+     bindTo<&C::equalisation>},
+    {"LabelGraine", K::Label, nullptr, 504, 116, 0, 0, "Graine", "", "", nullptr},
+    {"SpinBoxGraine", K::SpinBox, nullptr, 556, 112, 84, 24, "", "minimum=1;maximum=999999;value=1",
+     "Graine", bindTo<&C::seed>},
 
     // Displays.
-    {"ConstellationRecue", K::Constellation, 4, 180, 320, 320, "Constellation reçue",
-     "Constellation reçue", kNoKnob},
-    {"ReponseCanal", K::ChannelResponse, 328, 180, 318, 320, "Réponse du canal |H| (dB)",
-     "Réponse du canal", kNoKnob},
-    {"SignalRecu", K::ReceivedSignal, 4, 504, 642, 200, "Signal reçu (partie réelle)",
-     "Signal reçu", kNoKnob},
+    {"ConstellationRecue", K::Constellation, nullptr, 4, 180, 320, 320, "Constellation reçue", "",
+     "", bindTo<&C::constellation>},
+    {"ReponseCanal", K::ChannelResponse, nullptr, 328, 180, 318, 320, "Réponse du canal |H| (dB)",
+     "", "Réponse du canal", bindTo<&C::response>},
+    {"SignalRecu", K::ReceivedSignal, nullptr, 4, 504, 642, 200, "Signal reçu (partie réelle)", "",
+     "Signal reçu", bindTo<&C::receivedSignal>},
 
     // Counters since the last reset or setting change.
-    {"PanelCompteurs", K::Frame, 4, 708, 642, 218, "", "", kNoKnob},
-    {"LabelBits", K::Label, 12, 714, 0, 0, "Bits reçus", "", kNoKnob},
-    {"ReadoutBits", K::IntegerReadout, 12, 732, 200, 34, "", "Bits reçus", kNoKnob},
-    {"LabelErreursBinaires", K::Label, 222, 714, 0, 0, "Erreurs binaires", "", kNoKnob},
-    {"ReadoutErreursBinaires", K::IntegerReadout, 222, 732, 200, 34, "", "Erreurs binaires",
-     kNoKnob},
-    {"LabelTeb", K::Label, 432, 714, 0, 0, "Taux d'erreur binaire", "", kNoKnob},
-    {"ReadoutTeb", K::ScientificReadout, 432, 732, 206, 34, "", "Taux d'erreur binaire", kNoKnob},
-    {"LabelSymboles", K::Label, 12, 772, 0, 0, "Symboles reçus", "", kNoKnob},
-    {"ReadoutSymboles", K::IntegerReadout, 12, 790, 200, 34, "", "Symboles reçus", kNoKnob},
-    {"LabelErreursSymbole", K::Label, 222, 772, 0, 0, "Erreurs symbole", "", kNoKnob},
-    {"ReadoutErreursSymbole", K::IntegerReadout, 222, 790, 200, 34, "", "Erreurs symbole", kNoKnob},
-    {"LabelEvm", K::Label, 432, 772, 0, 0, "EVM (%)", "", kNoKnob},
-    {"ReadoutEvm", K::RealReadout, 432, 790, 206, 34, "", "EVM", kNoKnob},
-    {"LabelPorteuses", K::Label, 12, 830, 0, 0, "Erreurs binaires par porteuse", "", kNoKnob},
-    {"LabelPorteuse1", K::Label, 14, 850, 0, 0, "Porteuse 1", "", kNoKnob},
-    {"ReadoutPorteuse1", K::IntegerReadout, 12, 868, 75, 30, "", "Erreurs porteuse 1", kNoKnob},
-    {"LabelPorteuse2", K::Label, 93, 850, 0, 0, "Porteuse 2", "", kNoKnob},
-    {"ReadoutPorteuse2", K::IntegerReadout, 91, 868, 75, 30, "", "Erreurs porteuse 2", kNoKnob},
-    {"LabelPorteuse3", K::Label, 172, 850, 0, 0, "Porteuse 3", "", kNoKnob},
-    {"ReadoutPorteuse3", K::IntegerReadout, 170, 868, 75, 30, "", "Erreurs porteuse 3", kNoKnob},
-    {"LabelPorteuse4", K::Label, 251, 850, 0, 0, "Porteuse 4", "", kNoKnob},
-    {"ReadoutPorteuse4", K::IntegerReadout, 249, 868, 75, 30, "", "Erreurs porteuse 4", kNoKnob},
-    {"LabelPorteuse5", K::Label, 330, 850, 0, 0, "Porteuse 5", "", kNoKnob},
-    {"ReadoutPorteuse5", K::IntegerReadout, 328, 868, 75, 30, "", "Erreurs porteuse 5", kNoKnob},
-    {"LabelPorteuse6", K::Label, 409, 850, 0, 0, "Porteuse 6", "", kNoKnob},
-    {"ReadoutPorteuse6", K::IntegerReadout, 407, 868, 75, 30, "", "Erreurs porteuse 6", kNoKnob},
-    {"LabelPorteuse7", K::Label, 488, 850, 0, 0, "Porteuse 7", "", kNoKnob},
-    {"ReadoutPorteuse7", K::IntegerReadout, 486, 868, 75, 30, "", "Erreurs porteuse 7", kNoKnob},
-    {"LabelPorteuse8", K::Label, 567, 850, 0, 0, "Porteuse 8", "", kNoKnob},
-    {"ReadoutPorteuse8", K::IntegerReadout, 565, 868, 75, 30, "", "Erreurs porteuse 8", kNoKnob},
+    {"PanelCompteurs", K::Panel, nullptr, 4, 708, 642, 218, "", "", "", nullptr},
+    {"LabelBits", K::Label, nullptr, 12, 714, 0, 0, "Bits reçus", "", "", nullptr},
+    {"ReadoutBits", K::IntegerReadout, nullptr, 12, 732, 200, 34, "", kCountDigits, "Bits reçus",
+     bindTo<&C::bits>},
+    {"LabelErreursBinaires", K::Label, nullptr, 222, 714, 0, 0, "Erreurs binaires", "", "",
+     nullptr},
+    {"ReadoutErreursBinaires", K::IntegerReadout, nullptr, 222, 732, 200, 34, "", kCountDigits,
+     "Erreurs binaires", bindTo<&C::bitErrors>},
+    {"LabelTeb", K::Label, nullptr, 432, 714, 0, 0, "Taux d'erreur binaire", "", "", nullptr},
+    {"ReadoutTeb", K::ScientificReadout, nullptr, 432, 732, 206, 34, "", "",
+     "Taux d'erreur binaire", bindTo<&C::bitErrorRate>},
+    {"LabelSymboles", K::Label, nullptr, 12, 772, 0, 0, "Symboles reçus", "", "", nullptr},
+    {"ReadoutSymboles", K::IntegerReadout, nullptr, 12, 790, 200, 34, "", kCountDigits,
+     "Symboles reçus", bindTo<&C::symbols>},
+    {"LabelErreursSymbole", K::Label, nullptr, 222, 772, 0, 0, "Erreurs symbole", "", "", nullptr},
+    {"ReadoutErreursSymbole", K::IntegerReadout, nullptr, 222, 790, 200, 34, "", kCountDigits,
+     "Erreurs symbole", bindTo<&C::symbolErrors>},
+    {"LabelEvm", K::Label, nullptr, 432, 772, 0, 0, "EVM (%)", "", "", nullptr},
+    {"ReadoutEvm", K::RealReadout, nullptr, 432, 790, 206, 34, "", "DigitCount=6;Precision=2",
+     "EVM", bindTo<&C::evm>},
+    {"LabelPorteuses", K::Label, nullptr, 12, 830, 0, 0, "Erreurs binaires par porteuse", "", "",
+     nullptr},
+    {"LabelPorteuse1", K::Label, nullptr, 14, 850, 0, 0, "Porteuse 1", "", "", nullptr},
+    {"ReadoutPorteuse1", K::IntegerReadout, nullptr, 12, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 1", bindItem<&C::carrierBitErrors, 0>},
+    {"LabelPorteuse2", K::Label, nullptr, 93, 850, 0, 0, "Porteuse 2", "", "", nullptr},
+    {"ReadoutPorteuse2", K::IntegerReadout, nullptr, 91, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 2", bindItem<&C::carrierBitErrors, 1>},
+    {"LabelPorteuse3", K::Label, nullptr, 172, 850, 0, 0, "Porteuse 3", "", "", nullptr},
+    {"ReadoutPorteuse3", K::IntegerReadout, nullptr, 170, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 3", bindItem<&C::carrierBitErrors, 2>},
+    {"LabelPorteuse4", K::Label, nullptr, 251, 850, 0, 0, "Porteuse 4", "", "", nullptr},
+    {"ReadoutPorteuse4", K::IntegerReadout, nullptr, 249, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 4", bindItem<&C::carrierBitErrors, 3>},
+    {"LabelPorteuse5", K::Label, nullptr, 330, 850, 0, 0, "Porteuse 5", "", "", nullptr},
+    {"ReadoutPorteuse5", K::IntegerReadout, nullptr, 328, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 5", bindItem<&C::carrierBitErrors, 4>},
+    {"LabelPorteuse6", K::Label, nullptr, 409, 850, 0, 0, "Porteuse 6", "", "", nullptr},
+    {"ReadoutPorteuse6", K::IntegerReadout, nullptr, 407, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 6", bindItem<&C::carrierBitErrors, 5>},
+    {"LabelPorteuse7", K::Label, nullptr, 488, 850, 0, 0, "Porteuse 7", "", "", nullptr},
+    {"ReadoutPorteuse7", K::IntegerReadout, nullptr, 486, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 7", bindItem<&C::carrierBitErrors, 6>},
+    {"LabelPorteuse8", K::Label, nullptr, 567, 850, 0, 0, "Porteuse 8", "", "", nullptr},
+    {"ReadoutPorteuse8", K::IntegerReadout, nullptr, 565, 868, 75, 30, "", kCarrierCountDigits,
+     "Erreurs porteuse 8", bindItem<&C::carrierBitErrors, 7>},
 };
 
 } // namespace

@@ -1,40 +1,16 @@
 #pragma once
 
-// The "Canal et récepteur" window as data: one row per control at its
-// designed geometry in a client area of kReceiverClientSize, in stacking order
-// (frames first). A scaling container can scale every row from these numbers.
+// The "Canal et récepteur" window as a table of rows (control_row.h), at its
+// designed geometry in a client area of kReceiverClientSize. A scaling
+// container can scale every row from these numbers.
 
 #include <QSize>
 #include <span>
 
-enum class ReceiverKind {
-    Frame,
-    Label,
-    CheckBox,
-    Knob,
-    GuardChoice,
-    SpinBox,
-    Button,
-    IntegerReadout,
-    RealReadout,
-    ScientificReadout,
-    Constellation,
-    ReceivedSignal,
-    ChannelResponse,
-};
+#include "control_row.h"
+#include "receiver_controls.h"
 
-struct KnobRange {
-    double min, max, initial, arrowStep, pageStep;
-};
-
-struct ReceiverRow {
-    const char* name; // objectName
-    ReceiverKind kind;
-    int x, y, width, height; // width 0: sized to its text (labels)
-    const char* text;        // caption, or the display's title
-    const char* accessibleName;
-    KnobRange knob; // knobs only
-};
+using ReceiverRow = ControlRow<ReceiverControls>;
 
 inline constexpr QSize kReceiverClientSize{650, 930};
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "channel_response_view.h"
 #include "constellation_view.h"
@@ -17,13 +16,14 @@
 #include "panel_locale.h"
 #include "radio_group.h"
 #include "received_signal_view.h"
-#include "receiver_builder.h"
+#include "receiver_feed.h"
 #include "receiver_layout.h"
 #include "rotary_knob.h"
 #include "scaled_panel.h"
 #include "scientific_readout.h"
 #include "seven_segment_integer.h"
 #include "seven_segment_real.h"
+#include "table_builder.h"
 
 namespace {
 
@@ -52,59 +52,48 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
-    buildReceiverControls(client, receiverLayout());
+    controls_ = buildTable(client, receiverLayout());
     client->resize(kReceiverClientSize);
     client->captureDesign();
     resize(kReceiverClientSize);
 
-    control<QCheckBox>(QStringLiteral("CheckBoxEgalisation"))->setChecked(true);
+    controls_.equalisation->setChecked(true);
     model_.setSettings(settingsFromControls());
     connectControls();
     showCounters();
     showResponse(cofdm::SymbolTiming{});
 }
 
-void ReceiverWindow::throwMissingControl(const QString& name) {
-    throw std::logic_error(QStringLiteral("Contrôle introuvable : %1").arg(name).toStdString());
-}
-
 void ReceiverWindow::connectControls() {
-    for (const char* name : {"CheckBoxBruit", "CheckBoxEgalisation"})
-        connect(control<QCheckBox>(QString::fromLatin1(name)), &QCheckBox::toggled, this,
-                &ReceiverWindow::applySettings);
-    for (const char* name : {"KnobSnr", "KnobRetard", "KnobGain"})
-        connect(control<RotaryKnob>(QString::fromLatin1(name)), &RotaryKnob::positionChanged, this,
-                &ReceiverWindow::applySettings);
-    connect(control<RadioGroup>(QStringLiteral("RadioGroupGarde")), &RadioGroup::itemIndexChanged,
-            this, &ReceiverWindow::applySettings);
-    connect(control<QSpinBox>(QStringLiteral("SpinBoxGraine")), &QSpinBox::valueChanged, this,
-            &ReceiverWindow::applySettings);
-    connect(control<QPushButton>(QStringLiteral("ButtonRemise")), &QPushButton::clicked, this,
-            &ReceiverWindow::resetCounters);
-    connect(control<QPushButton>(QStringLiteral("ButtonCourbeTeb")), &QPushButton::clicked, this,
-            &ReceiverWindow::berCurveRequested);
+    const ReceiverControls& c = controls_;
+    for (QCheckBox* box : {c.noise, c.equalisation})
+        connect(box, &QCheckBox::toggled, this, &ReceiverWindow::applySettings);
+    for (RotaryKnob* knob : {c.snr, c.echoDelay, c.echoGain})
+        connect(knob, &RotaryKnob::positionChanged, this, &ReceiverWindow::applySettings);
+    connect(c.guardFill, &RadioGroup::itemIndexChanged, this, &ReceiverWindow::applySettings);
+    connect(c.seed, &QSpinBox::valueChanged, this, &ReceiverWindow::applySettings);
+    connect(c.reset, &QPushButton::clicked, this, &ReceiverWindow::resetCounters);
+    connect(c.berCurve, &QPushButton::clicked, this, &ReceiverWindow::berCurveRequested);
 }
 
 cofdm::LinkSettings ReceiverWindow::settingsFromControls() const {
     cofdm::LinkSettings settings;
-    settings.noiseOn = control<QCheckBox>(QStringLiteral("CheckBoxBruit"))->isChecked();
-    settings.snrDb = control<RotaryKnob>(QStringLiteral("KnobSnr"))->position();
-    settings.echoDelayUs = static_cast<int>(
-        std::lround(control<RotaryKnob>(QStringLiteral("KnobRetard"))->position()));
-    settings.echoGain = control<RotaryKnob>(QStringLiteral("KnobGain"))->position();
-    settings.guardFill = control<RadioGroup>(QStringLiteral("RadioGroupGarde"))->itemIndex() == 1
-                             ? cofdm::GuardFill::CyclicPrefix
-                             : cofdm::GuardFill::Zeros;
-    settings.equalisation = control<QCheckBox>(QStringLiteral("CheckBoxEgalisation"))->isChecked();
-    settings.seed =
-        static_cast<std::uint64_t>(control<QSpinBox>(QStringLiteral("SpinBoxGraine"))->value());
+    const ReceiverControls& c = controls_;
+    settings.noiseOn = c.noise->isChecked();
+    settings.snrDb = c.snr->position();
+    settings.echoDelayUs = static_cast<int>(std::lround(c.echoDelay->position()));
+    settings.echoGain = c.echoGain->position();
+    settings.guardFill =
+        c.guardFill->itemIndex() == 1 ? cofdm::GuardFill::CyclicPrefix : cofdm::GuardFill::Zeros;
+    settings.equalisation = c.equalisation->isChecked();
+    settings.seed = static_cast<std::uint64_t>(c.seed->value());
     return settings;
 }
 
 void ReceiverWindow::applySettings() {
     // The delay is in whole µs: a knob dragged between two marks moves to the
     // nearer one (which calls this again with the whole value).
-    auto* delay = control<RotaryKnob>(QStringLiteral("KnobRetard"));
+    RotaryKnob* delay = controls_.echoDelay;
     if (const double whole = std::round(delay->position()); delay->position() != whole) {
         delay->setPosition(whole);
         return;
@@ -123,12 +112,13 @@ void ReceiverWindow::resetCounters() {
 }
 
 void ReceiverWindow::clearDisplays() {
-    control<ConstellationView>(QStringLiteral("ConstellationRecue"))->clear();
+    controls_.constellation->clear();
 }
 
-void ReceiverWindow::receiveTick(const cofdm::TransmittedTick& tick, cofdm::SymbolTiming timing) {
+void ReceiverWindow::receiveTick(const cofdm::TickInputs& inputs, const cofdm::Frame& frame) {
     if (!isVisible()) return;
-    showReception(model_.receive(tick, timing));
+    const cofdm::SymbolTiming timing = cofdm::symbolTimingFromKnobs(inputs.ts, inputs.tg);
+    showReception(model_.receive(transmittedTickOf(frame), timing));
     showCounters();
     showResponse(timing);
 }
@@ -138,31 +128,25 @@ void ReceiverWindow::showReception(const cofdm::TickReception& reception) {
     for (const cofdm::CarrierReception& carrier : reception.carriers) {
         if (carrier.counted) points.emplace_back(carrier.received.re, carrier.received.im);
     }
-    control<ConstellationView>(QStringLiteral("ConstellationRecue"))->addTick(points);
+    controls_.constellation->addTick(points);
     std::vector<double> realParts;
     realParts.reserve(reception.receivedSignal.size());
     for (const cofdm::ComplexPoint& value : reception.receivedSignal)
         realParts.push_back(value.re);
-    control<ReceivedSignalView>(QStringLiteral("SignalRecu"))
-        ->addSymbol(std::move(realParts), reception.timing.guardUs);
+    controls_.receivedSignal->addSymbol(std::move(realParts), reception.timing.guardUs);
 }
 
 void ReceiverWindow::showCounters() {
     const cofdm::ErrorCounters& counters = model_.counters();
-    control<SevenSegmentInteger>(QStringLiteral("ReadoutBits"))
-        ->setValue(shownCount(counters.bits));
-    control<SevenSegmentInteger>(QStringLiteral("ReadoutErreursBinaires"))
-        ->setValue(shownCount(counters.bitErrors));
-    control<ScientificReadout>(QStringLiteral("ReadoutTeb"))->setValue(counters.bitErrorRate());
-    control<SevenSegmentInteger>(QStringLiteral("ReadoutSymboles"))
-        ->setValue(shownCount(counters.symbols));
-    control<SevenSegmentInteger>(QStringLiteral("ReadoutErreursSymbole"))
-        ->setValue(shownCount(counters.symbolErrors));
-    control<SevenSegmentReal>(QStringLiteral("ReadoutEvm"))->setValue(counters.evmPercent());
-    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        control<SevenSegmentInteger>(QStringLiteral("ReadoutPorteuse%1").arg(k + 1))
-            ->setValue(shownCount(counters.carrierBitErrors[k]));
-    }
+    const ReceiverControls& c = controls_;
+    c.bits->setValue(shownCount(counters.bits));
+    c.bitErrors->setValue(shownCount(counters.bitErrors));
+    c.bitErrorRate->setValue(counters.bitErrorRate());
+    c.symbols->setValue(shownCount(counters.symbols));
+    c.symbolErrors->setValue(shownCount(counters.symbolErrors));
+    c.evm->setValue(counters.evmPercent());
+    for (int k = 0; k < cofdm::kCarrierCount; ++k)
+        c.carrierBitErrors[k]->setValue(shownCount(counters.carrierBitErrors[k]));
 }
 
 void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {
@@ -170,7 +154,7 @@ void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {
     const auto response = model_.response(timing);
     for (int k = 0; k < cofdm::kCarrierCount; ++k)
         magnitudes[k] = std::abs(response[k]);
-    control<ChannelResponseView>(QStringLiteral("ReponseCanal"))->setMagnitudes(magnitudes);
+    controls_.response->setMagnitudes(magnitudes);
 }
 
 void ReceiverWindow::placeBeside(const QWidget& panel) {

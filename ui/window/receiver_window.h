@@ -10,7 +10,9 @@
 
 #include <QWidget>
 
+#include "cofdm/frame.h"
 #include "cofdm/link_model.h"
+#include "receiver_controls.h"
 
 class ReceiverWindow : public QWidget {
     Q_OBJECT
@@ -18,8 +20,9 @@ class ReceiverWindow : public QWidget {
 public:
     explicit ReceiverWindow(QWidget* parent = nullptr);
 
-    // One tick of the panel, with the timing of its knobs.
-    void receiveTick(const cofdm::TransmittedTick& tick, cofdm::SymbolTiming timing);
+    // One tick of the panel: what it read (Ts and Tg among them) and what it
+    // produced. Skipped while the window is hidden.
+    void receiveTick(const cofdm::TickInputs& inputs, const cofdm::Frame& frame);
 
     const cofdm::LinkModel& model() const { return model_; }
 
@@ -30,18 +33,11 @@ public:
     // The designed size, or scaled down as a whole to fit `available`.
     void fitInto(const QRect& available);
 
-    template <class T> T* control(const QString& name) const {
-        T* found = findChild<T*>(name);
-        if (found == nullptr) throwMissingControl(name);
-        return found;
-    }
-
 signals:
     // "Courbe TEB…": the operator asks for the error-rate sweep.
     void berCurveRequested();
 
 private:
-    [[noreturn]] static void throwMissingControl(const QString& name);
     void connectControls();
     cofdm::LinkSettings settingsFromControls() const;
     void applySettings();
@@ -51,5 +47,6 @@ private:
     void showResponse(cofdm::SymbolTiming timing);
     void showReception(const cofdm::TickReception& reception);
 
+    ReceiverControls controls_;
     cofdm::LinkModel model_;
 };

@@ -1,7 +1,5 @@
 #include "tform2.h"
 
-#include <stdexcept>
-
 #include <QKeySequence>
 #include <QLayout>
 #include <QLocale>
@@ -14,17 +12,16 @@
 #include "bar_spectrum.h"
 #include "ber_curve_window.h"
 #include "led_matrix.h"
-#include "panel_builder.h"
 #include "panel_font.h"
 #include "panel_layout.h"
 #include "panel_locale.h"
 #include "phone_pad.h"
 #include "readout_numbers.h"
-#include "receiver_feed.h"
 #include "receiver_window.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
 #include "scaled_panel.h"
+#include "table_builder.h"
 
 namespace {
 
@@ -60,7 +57,7 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     buildMenu();
-    buildPanel(client, panelLayout());
+    controls_ = buildTable(client, panelLayout());
     client->resize(kClientSize);
     client->captureDesign();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -68,14 +65,12 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
     nameInstrumentItems();
 
     simulator_ = std::make_unique<cofdm::Simulator>();
-    view_ = std::make_unique<PanelView>(*this);
+    view_ = std::make_unique<PanelView>(controls_);
     view_->showFrequencies(cofdm::Simulator::kStartFrequencies);
     view_->showCarrierLeds(simulator_->CarrierLeds());
 
-    connect(control<RockerSwitch>(QStringLiteral("iSwitchRocker1")), &RockerSwitch::clicked, this,
-            &TForm2::ONOFF);
-    connect(control<PhonePad>(QStringLiteral("iPhonePad1")), &PhonePad::keyClick, this,
-            &TForm2::iPhonePad1KeyClick);
+    connect(controls_.acquisition, &RockerSwitch::clicked, this, &TForm2::ONOFF);
+    connect(controls_.keypad, &PhonePad::keyClick, this, &TForm2::iPhonePad1KeyClick);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm2::calculsequence);
@@ -85,21 +80,18 @@ TForm2::TForm2(QWidget* parent) : QMainWindow(parent), Timer1(new QTimer(this)) 
 TForm2::~TForm2() = default;
 
 void TForm2::calculsequence() {
-    const cofdm::Frame frame = simulator_->calculsequence(view_->inputs());
+    const cofdm::TickInputs inputs = view_->inputs();
+    const cofdm::Frame frame = simulator_->calculsequence(inputs);
     view_->show(frame);
-    emit tickCompleted(frame);
+    emit tickCompleted(inputs, frame);
 }
 
 void TForm2::openReceiverWindow() {
     if (receiverWindow_ == nullptr) {
         receiverWindow_ = new ReceiverWindow(this);
-        connect(this, &TForm2::tickCompleted, receiverWindow_, [this](const cofdm::Frame& frame) {
-            const cofdm::SymbolTiming timing = cofdm::symbolTimingFromKnobs(
-                control<RotaryKnob>(QStringLiteral("iKnob1"))->position(),
-                control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
-            receiverWindow_->receiveTick(transmittedTickOf(frame), timing);
-        });
-        connect(receiverWindow_, &ReceiverWindow::berCurveRequested, this, &TForm2::openBerCurveWindow);
+        connect(this, &TForm2::tickCompleted, receiverWindow_, &ReceiverWindow::receiveTick);
+        connect(receiverWindow_, &ReceiverWindow::berCurveRequested, this,
+                &TForm2::openBerCurveWindow);
         receiverWindow_->placeBeside(*this);
     }
     receiverWindow_->show();
@@ -111,8 +103,8 @@ void TForm2::openBerCurveWindow() {
     if (berCurveWindow_ == nullptr) berCurveWindow_ = new BerCurveWindow(this);
     if (receiverWindow_ != nullptr) {
         berCurveWindow_->setChannelSettings(receiverWindow_->model().settings(),
-                                            control<RotaryKnob>(QStringLiteral("iKnob1"))->position(),
-                                            control<RotaryKnob>(QStringLiteral("iKnob2"))->position());
+                                            controls_.symbolPeriod->position(),
+                                            controls_.guardPeriod->position());
     }
     berCurveWindow_->show();
     berCurveWindow_->raise();
@@ -122,7 +114,7 @@ void TForm2::openBerCurveWindow() {
 void TForm2::ONOFF() {
     // The switch reports its click before it flips: active now means it is
     // about to show off, and the acquisition runs while it shows off.
-    if (control<RockerSwitch>(QStringLiteral("iSwitchRocker1"))->isActive())
+    if (controls_.acquisition->isActive())
         Timer1->start();
     else
         Timer1->stop();
@@ -148,10 +140,6 @@ void TForm2::fermer() {
     close();
 }
 
-void TForm2::throwMissingControl(const QString& name) {
-    throw std::logic_error(QStringLiteral("Contrôle introuvable : %1").arg(name).toStdString());
-}
-
 void TForm2::buildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -171,10 +159,8 @@ void TForm2::buildMenu() {
 }
 
 void TForm2::nameInstrumentItems() {
-    control<LedMatrix>(QStringLiteral("iLedMatrix1"))
-        ->setAccessibleItemNames(numberedNames(QStringLiteral("Voyant porteuse ")));
-    control<BarSpectrum>(QStringLiteral("VrSpectrum1"))
-        ->setAccessibleItemNames(numberedNames(QStringLiteral("Niveau porteuse ")));
+    controls_.leds->setAccessibleItemNames(numberedNames(QStringLiteral("Voyant porteuse ")));
+    controls_.bars->setAccessibleItemNames(numberedNames(QStringLiteral("Niveau porteuse ")));
     // Keypad items come in cell order (1 2 3 / 4 5 6 / 7 8 9 / * 0 #).
     QStringList keys;
     for (int cell = 0; cell < PhonePad::kKeyCount; ++cell) {
@@ -186,5 +172,5 @@ void TForm2::nameInstrumentItems() {
         else
             keys << numbered("Touche ", key);
     }
-    control<PhonePad>(QStringLiteral("iPhonePad1"))->setAccessibleItemNames(keys);
+    controls_.keypad->setAccessibleItemNames(keys);
 }

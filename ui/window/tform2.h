@@ -27,21 +27,15 @@ public:
     // holds it, else the panel scaled down to fit, placed at its top left.
     void fitInto(const QRect& available);
 
-    // The control named `name`, of type T; throws when there is none.
-    template <class T> T* control(const QString& name) const {
-        T* found = findChild<T*>(name);
-        if (found == nullptr) throwMissingControl(name);
-        return found;
-    }
-
     // The "Canal et récepteur" window; created on its first opening.
     ReceiverWindow* receiverWindow() const { return receiverWindow_; }
     // The "Courbe TEB" window; created the first time "Courbe TEB…" is clicked.
     BerCurveWindow* berCurveWindow() const { return berCurveWindow_; }
 
 signals:
-    // After every tick, once the panel shows its frame.
-    void tickCompleted(const cofdm::Frame& frame);
+    // After every tick, once the panel shows its frame: what the tick read
+    // (Ts and Tg among them) and what it produced.
+    void tickCompleted(const cofdm::TickInputs& inputs, const cofdm::Frame& frame);
 
 public slots:
     void calculsequence();
@@ -53,11 +47,11 @@ public slots:
     void fermer();
 
 private:
-    [[noreturn]] static void throwMissingControl(const QString& name);
     void buildMenu();
     void nameInstrumentItems();
 
     QTimer* Timer1;
+    PanelControls controls_;
     std::unique_ptr<cofdm::Simulator> simulator_;
     ReceiverWindow* receiverWindow_ = nullptr;
     BerCurveWindow* berCurveWindow_ = nullptr;

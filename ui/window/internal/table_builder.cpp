@@ -1,23 +1,29 @@
-#include "panel_builder.h"
+#include "table_builder.h"
 
 #include <stdexcept>
 #include <utility>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include "bar_spectrum.h"
+#include "channel_response_view.h"
+#include "constellation_view.h"
 #include "instrument_settings.h"
 #include "led_matrix.h"
 #include "pattern_selector.h"
 #include "phone_pad.h"
 #include "radio_group.h"
+#include "received_signal_view.h"
 #include "rocker_switch.h"
 #include "rotary_knob.h"
+#include "scientific_readout.h"
 #include "seven_segment_binary.h"
 #include "seven_segment_integer.h"
 #include "seven_segment_real.h"
@@ -25,12 +31,12 @@
 
 namespace {
 
-[[noreturn]] void refuse(const ControlRow& row, const QString& why) {
+[[noreturn]] void refuse(const ControlSpec& row, const QString& why) {
     throw std::logic_error(
         QStringLiteral("Contrôle %1 : %2").arg(QString::fromUtf8(row.name), why).toStdString());
 }
 
-Settings parseSettings(const ControlRow& row) {
+Settings parseSettings(const ControlSpec& row) {
     Settings settings;
     const QString text = QString::fromUtf8(row.settings);
     for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -48,7 +54,12 @@ QFrame* createPanel(QWidget* parent) {
     return panel;
 }
 
-QWidget* createControl(const ControlRow& row, QWidget* parent, Settings& settings) {
+template <class View> QWidget* titled(View* view, const QString& title) {
+    view->setTitle(title);
+    return view;
+}
+
+QWidget* createControl(const ControlSpec& row, QWidget* parent, Settings& settings) {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case ControlKind::Panel:
@@ -67,12 +78,20 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, Settings& setting
         group->setItems(takeSetting(settings, QStringLiteral("items")).split(QLatin1Char('|')));
         return group;
     }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::SpinBox:
+        return new QSpinBox(parent);
+    case ControlKind::Button:
+        return new QPushButton(text, parent);
     case ControlKind::RealReadout:
         return new SevenSegmentReal(parent);
     case ControlKind::IntegerReadout:
         return new SevenSegmentInteger(parent);
     case ControlKind::BitReadout:
         return new SevenSegmentBinary(parent);
+    case ControlKind::ScientificReadout:
+        return new ScientificReadout(parent);
     case ControlKind::Knob:
         return new RotaryKnob(parent);
     case ControlKind::BarDisplay: {
@@ -94,11 +113,17 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, Settings& setting
         configurePlot(*plot, text, settings);
         return plot;
     }
+    case ControlKind::Constellation:
+        return titled(new ConstellationView(parent), text);
+    case ControlKind::ReceivedSignal:
+        return titled(new ReceivedSignalView(parent), text);
+    case ControlKind::ChannelResponse:
+        return titled(new ChannelResponseView(parent), text);
     }
     refuse(row, QStringLiteral("genre inconnu"));
 }
 
-void applyProperties(const ControlRow& row, QWidget* widget, const Settings& settings) {
+void applyProperties(const ControlSpec& row, QWidget* widget, const Settings& settings) {
     for (const auto& [key, value] : settings) {
         const QByteArray name = key.toLatin1();
         if (widget->metaObject()->indexOfProperty(name.constData()) < 0 ||
@@ -115,7 +140,15 @@ void nameForAssistiveTechnology(QWidget* widget, const QString& name) {
         box->lineEdit()->setAccessibleName(name);
 }
 
-void place(const ControlRow& row, QWidget* widget) {
+// A caption is written once: it names its control unless the row gives
+// another name. A label is its own caption and needs no name; a selector's
+// text is what it starts with, not what it is.
+const char* accessibleNameOf(const ControlSpec& row) {
+    const bool captioned = row.kind != ControlKind::Label && row.kind != ControlKind::Selector;
+    return *row.accessibleName == '\0' && captioned ? row.text : row.accessibleName;
+}
+
+void place(const ControlSpec& row, QWidget* widget) {
     if (row.width > 0) {
         widget->setGeometry(row.x, row.y, row.width, row.height);
         return;
@@ -133,22 +166,20 @@ QString takeSetting(Settings& settings, const QString& key) {
     return {};
 }
 
-void buildPanel(QWidget* client, std::span<const ControlRow> rows) {
-    QHash<QString, QWidget*> byName;
-    for (const ControlRow& row : rows) {
-        QWidget* parent = client;
-        if (row.parent != nullptr) {
-            parent = byName.value(QString::fromUtf8(row.parent));
-            if (parent == nullptr)
-                refuse(row, QStringLiteral("parent %1 absent").arg(QString::fromUtf8(row.parent)));
-        }
-        Settings settings = parseSettings(row);
-        QWidget* widget = createControl(row, parent, settings);
-        widget->setObjectName(QString::fromUtf8(row.name));
-        applyProperties(row, widget, settings);
-        if (*row.accessibleName != '\0')
-            nameForAssistiveTechnology(widget, QString::fromUtf8(row.accessibleName));
-        place(row, widget);
-        byName.insert(widget->objectName(), widget);
+QWidget* TableBuilder::add(const ControlSpec& row) {
+    QWidget* parent = client_;
+    if (row.parent != nullptr) {
+        parent = panels_.value(QString::fromUtf8(row.parent));
+        if (parent == nullptr)
+            refuse(row, QStringLiteral("parent %1 absent").arg(QString::fromUtf8(row.parent)));
     }
+    Settings settings = parseSettings(row);
+    QWidget* widget = createControl(row, parent, settings);
+    widget->setObjectName(QString::fromUtf8(row.name));
+    applyProperties(row, widget, settings);
+    if (const char* name = accessibleNameOf(row); *name != '\0')
+        nameForAssistiveTechnology(widget, QString::fromUtf8(name));
+    place(row, widget);
+    if (row.kind == ControlKind::Panel) panels_.insert(widget->objectName(), widget);
+    return widget;
 }
