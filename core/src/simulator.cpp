@@ -2,7 +2,7 @@
 
 #include "cofdm/fft.h"
 #include "cofdm/spectrum.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "symbol_sources.h"
 #include "time_trace.h"
 

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <thread>
 
-#include "cofdm/ber_csv.h"
-#include "cofdm/ber_sweep.h"
-#include "cofdm/echo_channel.h"
-#include "cofdm/error_theory.h"
-#include "cofdm/sweep_link.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/sweep/ber_sweep.h"
+#include "cofdm/channel/echo_channel.h"
+#include "cofdm/link/error_theory.h"
+#include "cofdm/sweep/sweep_link.h"
 
 namespace cofdm {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <random>
 
-#include "cofdm/fast_link_chain.h"
-#include "cofdm/link_model.h"
-#include "cofdm/sweep_link.h"
+#include "cofdm/sweep/fast_link_chain.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/sweep/sweep_link.h"
 #include "link_fixture.h"
 
 namespace cofdm {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "simulator_fixture.h"
 
 namespace cofdm::testing {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 #include "link_fixture.h"
 
 namespace cofdm {

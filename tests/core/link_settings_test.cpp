@@ -6,9 +6,9 @@
 #include <limits>
 #include <random>
 
-#include "cofdm/error_theory.h"
-#include "cofdm/link_model.h"
-#include "cofdm/receiver.h"
+#include "cofdm/link/error_theory.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/receiver/receiver.h"
 #include "link_fixture.h"
 
 namespace cofdm {

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "ber_curve_window.h"
-#include "cofdm/ber_csv.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/link/error_theory.h"
 #include "window_test_main.h"
 #include "xy_plot.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cofdm/ber_sweep_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
 
 namespace cofdm {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ber_sweep_runner.h"
-#include "cofdm/ber_csv.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/link/error_theory.h"
 #include "panel_font.h"
 #include "panel_locale.h"
 #include "xy_plot.h"

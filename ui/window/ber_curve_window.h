@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "cofdm/ber_sweep.h"
-#include "cofdm/link_settings.h"
+#include "cofdm/sweep/ber_sweep.h"
+#include "cofdm/link/link_settings.h"
 
 class BerSweepRunner;
 class QDoubleSpinBox;

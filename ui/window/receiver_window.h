@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 
 class ReceiverWindow : public QWidget {
     Q_OBJECT

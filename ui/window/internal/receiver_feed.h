@@ -4,7 +4,7 @@
 // points and time samples, and which carriers are summed.
 
 #include "cofdm/frame.h"
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 
 inline cofdm::TransmittedTick transmittedTickOf(const cofdm::Frame& frame) {
     cofdm::TransmittedTick tick;

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cofdm/link_operator.h"
+#include "cofdm/link/link_operator.h"
 #include "cofdm/types.h"
 
 namespace cofdm {

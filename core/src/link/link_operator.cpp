@@ -1,4 +1,4 @@
-#include "cofdm/link_operator.h"
+#include "cofdm/link/link_operator.h"
 
 namespace cofdm {
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "cofdm/ber_sweep_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
 
 namespace cofdm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_sweep.h"
 
 namespace cofdm {
 

@@ -1,4 +1,4 @@
-#include "cofdm/gaussian_noise.h"
+#include "cofdm/channel/gaussian_noise.h"
 
 #include <cmath>
 #include <numbers>

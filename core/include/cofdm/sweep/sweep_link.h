@@ -3,9 +3,9 @@
 // The sweep's view of the channel and receiver model (LinkModel): the
 // noiseless chain as a linear map, and the exact error rate in noise alone.
 
-#include "cofdm/ber_sweep_settings.h"
-#include "cofdm/link_operator.h"
-#include "cofdm/link_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
+#include "cofdm/link/link_operator.h"
+#include "cofdm/link/link_settings.h"
 
 namespace cofdm {
 

@@ -1,8 +1,8 @@
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 
 #include "cofdm/fft.h"
-#include "ofdm_symbol.h"
-#include "cofdm/receiver.h"
+#include "transmitter/ofdm_symbol.h"
+#include "cofdm/receiver/receiver.h"
 
 namespace cofdm {
 

@@ -1,9 +1,9 @@
-#include "cofdm/receiver.h"
+#include "cofdm/receiver/receiver.h"
 
 #include <cmath>
 
 #include "cofdm/fft.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 

@@ -1,11 +1,11 @@
-#include "cofdm/fast_link_chain.h"
+#include "cofdm/sweep/fast_link_chain.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "cofdm/normal_generator.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 

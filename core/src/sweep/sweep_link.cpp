@@ -1,11 +1,11 @@
-#include "cofdm/sweep_link.h"
+#include "cofdm/sweep/sweep_link.h"
 
 #include <cmath>
 
-#include "cofdm/echo_channel.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/channel/echo_channel.h"
+#include "cofdm/link/error_theory.h"
 #include "cofdm/fft.h"
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 
 namespace cofdm {
 

@@ -1,11 +1,11 @@
-#include "cofdm/error_theory.h"
+#include "cofdm/link/error_theory.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "cofdm/receiver.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/receiver/receiver.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 

@@ -1,4 +1,4 @@
-#include "cofdm/link_settings.h"
+#include "cofdm/link/link_settings.h"
 
 #include <algorithm>
 #include <cmath>

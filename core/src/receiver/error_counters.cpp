@@ -1,4 +1,4 @@
-#include "cofdm/error_counters.h"
+#include "cofdm/receiver/error_counters.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "cofdm/echo_channel.h"
+#include "cofdm/channel/echo_channel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cofdm/ber_csv.h"
+#include "cofdm/sweep/ber_csv.h"
 
 #include <charconv>
 

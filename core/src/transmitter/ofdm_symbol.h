@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "cofdm/link_settings.h"
+#include "cofdm/link/link_settings.h"
 #include "cofdm/types.h"
 
 namespace cofdm {

@@ -1,4 +1,4 @@
-#include "ofdm_symbol.h"
+#include "transmitter/ofdm_symbol.h"
 
 namespace cofdm {
 

@@ -1,4 +1,4 @@
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 #include <array>
 

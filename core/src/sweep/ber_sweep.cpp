@@ -1,4 +1,4 @@
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_sweep.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "cofdm/fast_link_chain.h"
-#include "cofdm/sweep_link.h"
+#include "cofdm/sweep/fast_link_chain.h"
+#include "cofdm/sweep/sweep_link.h"
 
 namespace cofdm {
 

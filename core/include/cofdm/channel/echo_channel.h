@@ -7,8 +7,8 @@
 #include <complex>
 #include <vector>
 
-#include "cofdm/gaussian_noise.h"
-#include "cofdm/link_settings.h"
+#include "cofdm/channel/gaussian_noise.h"
+#include "cofdm/link/link_settings.h"
 #include "cofdm/types.h"
 
 namespace cofdm {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "cofdm/link_settings.h"
+#include "cofdm/link/link_settings.h"
 #include "cofdm/types.h"
 
 namespace cofdm {

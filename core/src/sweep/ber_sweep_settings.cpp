@@ -1,4 +1,4 @@
-#include "cofdm/ber_sweep_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
 
 #include <cmath>
 

@@ -8,10 +8,10 @@
 #include <complex>
 #include <vector>
 
-#include "cofdm/echo_channel.h"
-#include "cofdm/error_counters.h"
-#include "cofdm/gaussian_noise.h"
-#include "cofdm/link_settings.h"
+#include "cofdm/channel/echo_channel.h"
+#include "cofdm/receiver/error_counters.h"
+#include "cofdm/channel/gaussian_noise.h"
+#include "cofdm/link/link_settings.h"
 #include "cofdm/types.h"
 
 namespace cofdm {
