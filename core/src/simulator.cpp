@@ -44,8 +44,7 @@ Frame Simulator::calculsequence(const TickInputs& inputs) {
     frame.totalBitRate = 8 * state_.symbolRate * 4;
 
     InverseFft(kCarrierCount, state_.timeSamples.data(), state_.constellation.data());
-    for (int k = 0; k < kCarrierCount; ++k)
-        frame.timeSamples[k] = {state_.timeSamples[k].re, state_.timeSamples[k].im};
+    frame.timeSamples = state_.timeSamples;
 
     AppendTimeTrace(state_, ts, tg, frame.traceSegment);
     frame.traceWraps = WrapTimeTrace(state_);

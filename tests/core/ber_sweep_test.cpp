@@ -14,6 +14,7 @@
 #include "cofdm/channel/echo_channel.h"
 #include "cofdm/link/error_theory.h"
 #include "cofdm/sweep/sweep_link.h"
+#include "link_fixture.h"
 
 namespace cofdm {
 namespace {
@@ -61,6 +62,7 @@ TEST(BerSweep, DefaultSweepFollowsTheExactRate) {
 // With a cyclic prefix longer than the echo and equalisation, carrier k gets
 // its point back with the noise divided by H_k: it works at SNR + 20 log|H_k|.
 // The measured rate is the mean of the eight noise-only curves shifted so.
+// Without normalisation, so that H_k is the textbook circular response.
 TEST(BerSweep, EchoInsideThePrefixShiftsTheCurveByEachCarriersGain) {
     for (const auto& [delay, gain] : {std::pair{0, 0.4}, std::pair{10, 0.5}, std::pair{28, 0.9}}) {
         BerSweepSettings s;
@@ -68,13 +70,14 @@ TEST(BerSweep, EchoInsideThePrefixShiftsTheCurveByEachCarriersGain) {
         s.snrMaxDb = 12;
         s.snrStepDb = 3;
         s.errorsPerPoint = 2000;
-        s.echoDelayUs = delay;
-        s.echoGain = gain;
-        s.cyclicPrefix = true;
-        const auto response = channelResponse(sweepLinkSettings(s), sweepTiming(s));
+        s.link.echoDelayUs = delay;
+        s.link.echoGain = gain;
+        s.link.guardFill = GuardFill::CyclicPrefix;
+        s.link.normalise = false;
+        const auto response = test::circularResponse(delay, gain, s.timing());
         for (const BerPoint& p : BerSweep(s).run()) {
             double rate = 0.0;
-            for (const auto& h : response) rate += theoreticalBitErrorRate(p.snrDb + 20.0 * std::log10(std::abs(h))) / 8;
+            for (const auto& h : response) rate += theoreticalBitErrorRate(p.snrDb + 20.0 * std::log10(abs(h))) / 8;
             const double expected = rate * static_cast<double>(p.bits);
             EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected))
                 << "echo " << delay << " µs, gain " << gain << ", " << p.snrDb << " dB";
@@ -89,8 +92,8 @@ BerSweepSettings multiBlockSweep() {
     s.snrStepDb = 2;
     s.errorsPerPoint = 300;
     s.maxBitsPerPoint = 2'000'000;  // several blocks at the top points
-    s.echoDelayUs = 40;
-    s.echoGain = 0.3;
+    s.link.echoDelayUs = 40;
+    s.link.echoGain = 0.3;
     return s;
 }
 
@@ -117,7 +120,7 @@ TEST(BerSweep, SplitRangesGiveTheLinesOfOneRun) {
 TEST(BerSweep, OtherSeedOtherCounts) {
     BerSweepSettings s = multiBlockSweep();
     const std::string first = berCsv(BerSweep(s).run());
-    s.seed = 2;
+    s.link.seed = 2;
     EXPECT_NE(berCsv(BerSweep(s).run()), first);
 }
 
@@ -168,9 +171,12 @@ TEST(BerSweep, StopFlagEndsTheRunWithTheCompletePointsOnly) {
 }
 
 TEST(BerCsv, WritesDotsWhateverTheLocale) {
-    BerPoint p{2.5, 320, 102, 0.31875, 0.3188506};
-    EXPECT_EQ(berCsv({p}), "snr_db;bits;errors;ber;ber_theory\n2.5;320;102;3.187500e-01;3.188506e-01\n");
-    EXPECT_EQ(berCsvLine({11, 10'000'000, 0, 0.0, 1.5e-9}), "11;10000000;0;0.000000e+00;1.500000e-09\n");
+    const BerPoint p{.snrDb = 2.5, .ebN0Db = -3.5, .bits = 320, .errors = 102, .ber = 0.31875,
+                     .berTheory = 0.3188506, .settings = "--snr 2.5:2.5:1"};
+    EXPECT_EQ(berCsv({p}), "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n"
+                           "2.5;320;102;3.187500e-01;3.188506e-01;-3.5;--snr 2.5:2.5:1\n");
+    const BerPoint q{.snrDb = 11, .ebN0Db = 5, .bits = 10'000'000, .berTheory = 1.5e-9, .settings = ""};
+    EXPECT_EQ(berCsvLine(q), "11;10000000;0;0.000000e+00;1.500000e-09;5;\n");
 }
 
 } // namespace

@@ -147,11 +147,7 @@ cofdm::BerSweepSettings BerCurveWindow::sweepSettings() const {
     s.snrStepDb = snrStep_->value();
     s.errorsPerPoint = static_cast<std::int64_t>(errors_->value());
     s.maxBitsPerPoint = static_cast<std::int64_t>(maxBits_->value());
-    s.echoDelayUs = link_.echoDelayUs;
-    s.echoGain = link_.echoGain;
-    s.cyclicPrefix = link_.guardFill == cofdm::GuardFill::CyclicPrefix;
-    s.equalise = link_.equalisation;
-    s.seed = link_.seed;
+    s.link = link_;
     s.tsUs = tsUs_;
     s.tgUs = tgUs_;
     return s;
@@ -170,7 +166,7 @@ void BerCurveWindow::showChannel() {
                                .arg(link_.echoDelayUs)
                                .arg(locale().toString(link_.echoGain, 'f', 2))
                                .arg(prefix ? QStringLiteral("préfixe cyclique") : QStringLiteral("zéros"))
-                               .arg(link_.equalisation ? QStringLiteral("oui") : QStringLiteral("non"))
+                               .arg(link_.equalise ? QStringLiteral("oui") : QStringLiteral("non"))
                                .arg(link_.seed)
                                .arg(locale().toString(tsUs_, 'f', 1))
                                .arg(locale().toString(tgUs_, 'f', 1)));

@@ -95,7 +95,7 @@ cofdm::LinkSettings ReceiverWindow::settingsFromControls() const {
     settings.guardFill = control<RadioGroup>(QStringLiteral("RadioGroupGarde"))->itemIndex() == 1
                              ? cofdm::GuardFill::CyclicPrefix
                              : cofdm::GuardFill::Zeros;
-    settings.equalisation = control<QCheckBox>(QStringLiteral("CheckBoxEgalisation"))->isChecked();
+    settings.equalise = control<QCheckBox>(QStringLiteral("CheckBoxEgalisation"))->isChecked();
     settings.seed =
         static_cast<std::uint64_t>(control<QSpinBox>(QStringLiteral("SpinBoxGraine"))->value());
     return settings;
@@ -167,9 +167,9 @@ void ReceiverWindow::showCounters() {
 
 void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {
     std::array<double, cofdm::kCarrierCount> magnitudes{};
-    const auto response = model_.response(timing);
+    const cofdm::CarrierGains gains = model_.carrierGains(timing);
     for (int k = 0; k < cofdm::kCarrierCount; ++k)
-        magnitudes[k] = std::abs(response[k]);
+        magnitudes[k] = gains[k].notch ? 0.0 : cofdm::abs(gains[k].gain);
     control<ChannelResponseView>(QStringLiteral("ReponseCanal"))->setMagnitudes(magnitudes);
 }
 

@@ -2,38 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace cofdm {
 
-double noiseVariancePerUs(double snrDb, SymbolTiming timing) {
+double noiseVariancePerUs(double esN0Db, double meanPointEnergy, SymbolTiming timing) {
     // The receiver averages `hold` independent µs (variance / hold), then its
     // forward FFT adds eight such averages with unit-magnitude factors (x 8):
-    // carrier variance = 8 sigma^2 / hold. Setting it to 1.09 / 10^(snr/10)
-    // gives sigma^2 = hold * 1.09 / (8 * 10^(snr/10)).
-    const double carrierVariance = kMeanPointEnergy / std::pow(10.0, snrDb / 10.0);
+    // carrier variance = 8 sigma^2 / hold. Setting it to Es / 10^(snr/10)
+    // gives sigma^2 = hold * Es / (8 * 10^(snr/10)).
+    const double carrierVariance = meanPointEnergy / std::pow(10.0, esN0Db / 10.0);
     return carrierVariance * timing.holdUs / 8.0;
 }
 
-std::array<std::complex<double>, kCarrierCount> channelResponse(const LinkSettings& settings,
-                                                                SymbolTiming timing) {
-    const int hold = timing.holdUs;
-    const int q = settings.echoDelayUs / hold;
-    const int rho = settings.echoDelayUs % hold;
-    const double atLagQ = static_cast<double>(hold - rho) / hold;
-    const double atLagQ1 = static_cast<double>(rho) / hold;
-    std::array<std::complex<double>, kCarrierCount> response{};
-    for (int k = 0; k < kCarrierCount; ++k) {
-        const double step = -2.0 * std::numbers::pi * k / kCarrierCount;
-        const std::complex<double> spread = atLagQ + atLagQ1 * std::polar(1.0, step);
-        response[k] = 1.0 + settings.echoGain * std::polar(1.0, step * q) * spread;
-    }
-    return response;
-}
-
 std::vector<ComplexPoint> EchoChannel::pass(const std::vector<ComplexPoint>& symbol,
-                                            const LinkSettings& settings, SymbolTiming timing,
-                                            GaussianNoise& noise) {
+                                            const LinkSettings& settings, double noiseVariance,
+                                            GaussianNoise& noise, double scale, Paths paths) {
     const int length = static_cast<int>(symbol.size());
     const int delay = std::clamp(settings.echoDelayUs, 0, kMaxEchoDelayUs);
     const int kept = kMaxEchoDelayUs;
@@ -42,18 +25,15 @@ std::vector<ComplexPoint> EchoChannel::pass(const std::vector<ComplexPoint>& sym
         if (t >= 0) return symbol[static_cast<std::size_t>(t)];
         return history_[static_cast<std::size_t>(kept + t)];
     };
-    const double variance = settings.noiseOn ? noiseVariancePerUs(settings.snrDb, timing) : 0.0;
     std::vector<ComplexPoint> received(symbol.size());
     for (int t = 0; t < length; ++t) {
-        const ComplexPoint direct = symbol[static_cast<std::size_t>(t)];
+        const ComplexPoint direct =
+            paths == Paths::DirectAndEcho ? symbol[static_cast<std::size_t>(t)] : ComplexPoint{};
         const ComplexPoint echo = sentAt(t - delay);
         ComplexPoint r{direct.re + settings.echoGain * echo.re,
                        direct.im + settings.echoGain * echo.im};
-        if (settings.noiseOn) {
-            const ComplexPoint n = noise.complexSample(variance);
-            r.re += n.re;
-            r.im += n.im;
-        }
+        if (scale != 1.0) r = scale * r;
+        if (settings.noiseOn) r += noise.complexSample(noiseVariance);
         received[static_cast<std::size_t>(t)] = r;
     }
     // Slide the history along by the symbol just sent.

@@ -4,21 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "cofdm/receiver/receiver.h"
-#include "cofdm/transmitter/symbol_mapper.h"
-
 namespace cofdm {
 
 namespace {
 
-constexpr std::array<double, 4> kLevels{-1.0, -0.3, 0.3, 1.0};
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::array<double, 5> kBoundaries{-kInfinity, -0.65, 0.0, 0.65, kInfinity};
+constexpr int kLevels = Constellation::kLevels;
 
 // P(x > z) for a standard normal x.
-double upperTail(double z) {
-    return 0.5 * std::erfc(z / std::sqrt(2.0));
-}
+double upperTail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
 
 // P(low < x < high) for a standard normal x, computed from the tail that keeps
 // small probabilities accurate.
@@ -29,73 +22,57 @@ double probabilityBetween(double low, double high) {
 }
 
 // transition[a][b]: probability that level a is decided as level b on one axis.
-using AxisTransitions = std::array<std::array<double, 4>, 4>;
+using AxisTransitions = std::array<std::array<double, kLevels>, kLevels>;
 
-AxisTransitions axisTransitions(double snrDb) {
-    const double complexVariance = 1.09 / std::pow(10.0, snrDb / 10.0);
+AxisTransitions axisTransitions(double snrDb, const Constellation& c) {
+    const double complexVariance = c.meanEnergy() / std::pow(10.0, snrDb / 10.0);
     const double sigma = std::sqrt(complexVariance / 2.0);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    std::array<double, kLevels + 1> boundaries{};
+    boundaries[0] = -kInfinity;
+    for (int i = 0; i < kLevels - 1; ++i) boundaries[i + 1] = c.thresholds()[i];
+    boundaries[kLevels] = kInfinity;
     AxisTransitions transition{};
-    for (int a = 0; a < 4; ++a) {
-        for (int b = 0; b < 4; ++b) {
-            transition[a][b] = probabilityBetween((kBoundaries[b] - kLevels[a]) / sigma,
-                                                  (kBoundaries[b + 1] - kLevels[a]) / sigma);
+    for (int a = 0; a < kLevels; ++a) {
+        for (int b = 0; b < kLevels; ++b) {
+            transition[a][b] = probabilityBetween((boundaries[b] - c.levels()[a]) / sigma,
+                                                  (boundaries[b + 1] - c.levels()[a]) / sigma);
         }
     }
     return transition;
 }
 
-int levelIndex(double level) {
-    for (int i = 0; i < 4; ++i) {
-        if (kLevels[i] == level) return i;
-    }
-    return 0;
-}
-
-struct Symbol {
-    BitString pattern;
-    int re = 0;
-    int im = 0;
-};
-
-std::array<Symbol, 16> sixteenSymbols() {
-    std::array<Symbol, 16> symbols;
-    for (int value = 0; value < 16; ++value) {
-        symbols[value].pattern = NibbleToBitString(value);
-        const ComplexPoint point = PatternPoint(symbols[value].pattern).value_or(ComplexPoint{});
-        symbols[value].re = levelIndex(point.re);
-        symbols[value].im = levelIndex(point.im);
-    }
-    return symbols;
+double decisionProbability(const AxisTransitions& t, const Constellation& c, int sent,
+                           int decided) {
+    const auto s = c.levelsOf(sent);
+    const auto d = c.levelsOf(decided);
+    return t[s.re][d.re] * t[s.im][d.im];
 }
 
 } // namespace
 
-double theoreticalSymbolErrorRate(double snrDb) {
-    const AxisTransitions transition = axisTransitions(snrDb);
-    const std::array<Symbol, 16> symbols = sixteenSymbols();
+double theoreticalSymbolErrorRate(double snrDb, const Constellation& c) {
+    const AxisTransitions transition = axisTransitions(snrDb, c);
     // 1 - P(correct) would lose the small rates to rounding: sum the wrong decisions.
     double wrong = 0.0;
-    for (const Symbol& sent : symbols) {
-        for (const Symbol& decided : symbols) {
-            if (decided.pattern == sent.pattern) continue;
-            wrong += transition[sent.re][decided.re] * transition[sent.im][decided.im];
+    for (int sent = 0; sent < Constellation::kPoints; ++sent) {
+        for (int decided = 0; decided < Constellation::kPoints; ++decided) {
+            if (decided != sent) wrong += decisionProbability(transition, c, sent, decided);
         }
     }
-    return wrong / 16.0;
+    return wrong / Constellation::kPoints;
 }
 
-double theoreticalBitErrorRate(double snrDb) {
-    const AxisTransitions transition = axisTransitions(snrDb);
-    const std::array<Symbol, 16> symbols = sixteenSymbols();
+double theoreticalBitErrorRate(double snrDb, const Constellation& c) {
+    const AxisTransitions transition = axisTransitions(snrDb, c);
     double wrongBits = 0.0;
-    for (const Symbol& sent : symbols) {
-        for (const Symbol& decided : symbols) {
-            const double probability =
-                transition[sent.re][decided.re] * transition[sent.im][decided.im];
-            wrongBits += probability * bitDifferences(sent.pattern, decided.pattern);
+    for (int sent = 0; sent < Constellation::kPoints; ++sent) {
+        for (int decided = 0; decided < Constellation::kPoints; ++decided) {
+            wrongBits += decisionProbability(transition, c, sent, decided) *
+                         bitDifferences(sent, decided);
         }
     }
-    return wrongBits / (16.0 * 4.0);
+    return wrongBits / (Constellation::kPoints * Constellation::kBitsPerPoint);
 }
 
 } // namespace cofdm

@@ -4,6 +4,17 @@
 
 namespace cofdm {
 
+void ErrorCounters::count(int carrier, int bitsPerSymbol, int bitErrorsOfSymbol,
+                          ComplexPoint received, ComplexPoint sent, double meanPointEnergy) {
+    bits += bitsPerSymbol;
+    bitErrors += bitErrorsOfSymbol;
+    symbols += 1;
+    symbolErrors += bitErrorsOfSymbol > 0 ? 1 : 0;
+    carrierBitErrors[static_cast<std::size_t>(carrier)] += bitErrorsOfSymbol;
+    errorEnergy += norm(received - sent);
+    referenceEnergy += meanPointEnergy;
+}
+
 double ErrorCounters::bitErrorRate() const {
     return bits > 0 ? static_cast<double>(bitErrors) / static_cast<double>(bits) : 0.0;
 }

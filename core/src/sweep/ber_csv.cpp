@@ -21,11 +21,12 @@ std::string scientific(double value) {
 
 } // namespace
 
-std::string berCsvHeader() { return "snr_db;bits;errors;ber;ber_theory\n"; }
+std::string berCsvHeader() { return "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n"; }
 
 std::string berCsvLine(const BerPoint& point) {
     return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' + std::to_string(point.errors) + ';' +
-           scientific(point.ber) + ';' + scientific(point.berTheory) + '\n';
+           scientific(point.ber) + ';' + scientific(point.berTheory) + ';' + shortest(point.ebN0Db) + ';' +
+           point.settings + '\n';
 }
 
 std::string berCsv(const std::vector<BerPoint>& points) {

@@ -8,30 +8,35 @@
 #include <thread>
 
 #include "cofdm/sweep/fast_link_chain.h"
+#include "cofdm/sweep/sweep_options.h"
 #include "cofdm/sweep/sweep_link.h"
 
 namespace cofdm {
 
 namespace {
 
-constexpr std::int64_t kBitsPerSymbol = kCarrierCount * 4;
-
-// Block b of a point draws from stream b of the point's generator.
-RandomStream blockStream(std::uint64_t pointKey, std::int64_t block) {
-    return {pointKey, static_cast<std::uint64_t>(block)};
+std::int64_t bitsPerSymbol(const LinkOperator& link) {
+    std::int64_t bits = 0;
+    for (bool on : link.carriersOn) bits += on ? Constellation::kBitsPerPoint : 0;
+    return std::max<std::int64_t>(bits, 1);
 }
 
 struct PointWork {
-    PointWork(double snr, std::uint64_t seed, const LinkOperator& link, std::int64_t maxBits)
-        : snrDb(snr), key(pointStreamKey(seed, snr)), chain(link, snr),
-          capSymbols((std::max<std::int64_t>(maxBits, 1) + kBitsPerSymbol - 1) / kBitsPerSymbol),
+    PointWork(double axisDb, const BerSweepSettings& settings, const LinkOperator& link,
+              std::int64_t maxBits)
+        : axisDb(axisDb), esN0Db(settings.esN0Of(axisDb)), ebN0Db(settings.ebN0Of(axisDb)),
+          key(pointStreamKey(settings.link.seed, axisDb)), chain(link, esN0Db),
+          capSymbols((std::max<std::int64_t>(maxBits, 1) + bitsPerSymbol(link) - 1) /
+                     bitsPerSymbol(link)),
           blockCount((capSymbols + kSweepBlockSymbols - 1) / kSweepBlockSymbols) {}
 
     std::int64_t symbolsOfBlock(std::int64_t block) const {
         return std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
     }
 
-    double snrDb;
+    double axisDb;
+    double esN0Db;
+    double ebN0Db;
     std::uint64_t key;
     FastLinkChain chain;
     std::int64_t capSymbols;
@@ -47,12 +52,12 @@ class SweepRun {
 public:
     SweepRun(const BerSweepSettings& settings, const std::vector<double>& snrPoints,
              const BerSweepObserver& observer, const std::atomic<bool>* stop)
-        : target_(std::max<std::int64_t>(settings.errorsPerPoint, 1)),
+        : settings_(settings), target_(std::max<std::int64_t>(settings.errorsPerPoint, 1)),
           maxBits_(std::max<std::int64_t>(settings.maxBitsPerPoint, 1)),
           workers_(sweepWorkerCount(settings.threads)), observer_(observer), stop_(stop) {
         const LinkOperator link = sweepLinkOperator(settings);
         points_.reserve(snrPoints.size());
-        for (double snr : snrPoints) points_.emplace_back(snr, settings.seed, link, maxBits_);
+        for (double axisDb : snrPoints) points_.emplace_back(axisDb, settings, link, maxBits_);
         remaining_ = static_cast<int>(points_.size());
     }
 
@@ -95,7 +100,7 @@ private:
             const std::int64_t block = p->nextBlock++;
             lock.unlock();
             const ChainCounts counts =
-                p->chain.run(blockStream(p->key, block), p->symbolsOfBlock(block), target_);
+                p->chain.run(sweepBlockStream(p->key, block), p->symbolsOfBlock(block), target_);
             lock.lock();
             if (p->done) continue;
             p->pending.emplace(block, counts);
@@ -115,7 +120,7 @@ private:
                 // The point ends inside this block: count it again up to the
                 // symbol where the errors reach the target.
                 if (needed < target_) {
-                    counts = p.chain.run(blockStream(p.key, p.merged), p.symbolsOfBlock(p.merged), needed);
+                    counts = p.chain.run(sweepBlockStream(p.key, p.merged), p.symbolsOfBlock(p.merged), needed);
                 }
                 p.done = true;
             }
@@ -133,11 +138,15 @@ private:
 
     BerPoint result(const PointWork& p) const {
         BerPoint point;
-        point.snrDb = p.snrDb;
-        point.bits = p.total.bits();
+        point.snrDb = p.esN0Db;
+        point.ebN0Db = p.ebN0Db;
+        point.bits = p.total.bits;
         point.errors = p.total.bitErrors;
+        point.errorEvents = p.total.errorEvents;
+        point.eventErrorSquares = p.total.eventErrorSquares;
         point.ber = point.bits > 0 ? static_cast<double>(point.errors) / static_cast<double>(point.bits) : 0.0;
-        point.berTheory = sweepTheoryBer(p.snrDb);
+        point.berTheory = sweepTheoryBer(p.esN0Db);
+        point.settings = sweepPointOptions(settings_, p.axisDb);
         return point;
     }
 
@@ -150,7 +159,7 @@ private:
                 continue;
             }
             const double byErrors = static_cast<double>(p.total.bitErrors) / static_cast<double>(target_);
-            const double byBits = static_cast<double>(p.total.bits()) / static_cast<double>(maxBits_);
+            const double byBits = static_cast<double>(p.total.bits) / static_cast<double>(maxBits_);
             sum += std::min(1.0, std::max(byErrors, byBits));
         }
         const double fraction = sum / static_cast<double>(points_.size());
@@ -160,6 +169,7 @@ private:
         }
     }
 
+    const BerSweepSettings settings_;
     const std::int64_t target_;
     const std::int64_t maxBits_;
     const int workers_;

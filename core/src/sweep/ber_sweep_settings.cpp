@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "cofdm/link/eb_n0.h"
+
 namespace cofdm {
 
 namespace {
@@ -25,9 +27,17 @@ std::vector<double> sweepSnrPoints(double minDb, double maxDb, double stepDb) {
     return points;
 }
 
-std::uint64_t pointStreamKey(std::uint64_t seed, double snrDb) {
+double BerSweepSettings::esN0Of(double axisDb) const {
+    return axis == SweepAxis::EsN0 ? axisDb : esN0FromEbN0(axisDb, link.guardFill, timing());
+}
+
+double BerSweepSettings::ebN0Of(double axisDb) const {
+    return axis == SweepAxis::EbN0 ? axisDb : ebN0FromEsN0(axisDb, link.guardFill, timing());
+}
+
+std::uint64_t pointStreamKey(std::uint64_t seed, double axisDb) {
     // splitmix64's finaliser over the seed and the SNR in thousandths of a dB.
-    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(snrInThousandths(snrDb));
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(snrInThousandths(axisDb));
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "cofdm/normal_generator.h"
-#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 
@@ -16,45 +15,32 @@ constexpr int kBatch = 64;  // symbols per pass through each step
 
 static_assert(kBatch % NormalGenerator::kLanes == 0 && kBatch * kN % (2 * NormalGenerator::kLanes) == 0);
 
-// The panel's mapping read once: each pattern's point, and for each pair
-// (sent pattern, decided levels) the number of differing bits.
-struct QamTables {
-    std::array<double, 16> re{};
-    std::array<double, 16> im{};
-    std::array<std::array<std::uint8_t, 16>, 16> errorBits{};  // [sent][4 * levelRe + levelIm]
-};
+using Tables = FastLinkChain::Tables;
 
-// Index of the nearest of -1, -0.3, 0.3, 1; a value on a boundary goes to the
-// level above it and NaN to -1, as the receiver decides.
-inline int levelIndex(double value) {
-    return static_cast<int>(value >= -0.65) + static_cast<int>(value >= 0.0) +
-           static_cast<int>(value >= 0.65);
+// 0 to 3: the number of thresholds at or below the value (NaN: 0), as a double
+// so that the decision pass vectorises.
+inline double levelNumber(double value, double t0, double t1, double t2) {
+    return (value >= t0 ? 1.0 : 0.0) + (value >= t1 ? 1.0 : 0.0) + (value >= t2 ? 1.0 : 0.0);
 }
 
-inline double levelNumber(double value) {
-    return (value >= -0.65 ? 1.0 : 0.0) + (value >= 0.0 ? 1.0 : 0.0) + (value >= 0.65 ? 1.0 : 0.0);
-}
-
-QamTables buildTables() {
-    QamTables t;
-    std::array<int, 16> patternOfLevels{};
-    for (int v = 0; v < 16; ++v) {
-        const ComplexPoint p = PatternPoint(NibbleToBitString(v)).value_or(ComplexPoint{});
-        t.re[v] = p.re;
-        t.im[v] = p.im;
-        patternOfLevels[4 * levelIndex(p.re) + levelIndex(p.im)] = v;
-    }
-    for (int v = 0; v < 16; ++v) {
-        for (int d = 0; d < 16; ++d) {
-            t.errorBits[v][d] = static_cast<std::uint8_t>(
-                std::popcount(static_cast<unsigned>(v ^ patternOfLevels[d])));
+Tables buildTables(const Constellation& c, const CarrierMask& on) {
+    Tables t{};
+    t.thresholds = c.thresholds();
+    t.bitsPerSymbol = 0;
+    for (int k = 0; k < kN; ++k) {
+        if (on[k]) t.bitsPerSymbol += Constellation::kBitsPerPoint;
+        for (int v = 0; v < 16; ++v) {
+            const ComplexPoint p = on[k] ? c.point(v) : ComplexPoint{};
+            t.re[k][v] = p.re;
+            t.im[k][v] = p.im;
+            for (int re = 0; re < 4; ++re) {
+                for (int im = 0; im < 4; ++im) {
+                    t.errorBits[k][v][4 * re + im] = static_cast<std::uint8_t>(
+                        on[k] ? bitDifferences(v, c.valueOfLevels(re, im)) : 0);
+                }
+            }
         }
     }
-    return t;
-}
-
-const QamTables& tables() {
-    static const QamTables t = buildTables();
     return t;
 }
 
@@ -70,9 +56,9 @@ struct Batch {
     alignas(64) double noiseIm[kBatch][kN];
     alignas(64) double decided[kBatch][kN];  // 4 * levelRe + levelIm, kept in doubles so the pass vectorises
 
-    void setPoint(const QamTables& t, int row, int k, std::uint8_t value) {
-        xRe[row][k] = t.re[value];
-        xIm[row][k] = t.im[value];
+    void setPoint(const Tables& t, int row, int k, std::uint8_t value) {
+        xRe[row][k] = t.re[k][value];
+        xIm[row][k] = t.im[k][value];
     }
     void carryLast(int n) {
         std::copy(std::begin(xRe[n]), std::end(xRe[n]), std::begin(xRe[0]));
@@ -91,10 +77,10 @@ SplitMatrices split(const LinkOperator& link) {
     SplitMatrices m{};
     for (int k = 0; k < kN; ++k) {
         for (int j = 0; j < kN; ++j) {
-            m.aRe[k][j] = link.current[k][j].real();
-            m.aIm[k][j] = link.current[k][j].imag();
-            m.bRe[k][j] = link.previous[k][j].real();
-            m.bIm[k][j] = link.previous[k][j].imag();
+            m.aRe[k][j] = link.current[k][j].re;
+            m.aIm[k][j] = link.current[k][j].im;
+            m.bRe[k][j] = link.previous[k][j].re;
+            m.bIm[k][j] = link.previous[k][j].im;
         }
     }
     return m;
@@ -140,7 +126,7 @@ void addNoise(const std::array<double, kN>& sigma, NormalGenerator& generator, B
 }
 
 // Eight patterns from a word, carrier k in bits 4k to 4k + 3.
-void setPatterns(const QamTables& t, Batch& b, int row, std::uint64_t word) {
+void setPatterns(const Tables& t, Batch& b, int row, std::uint64_t word) {
     for (int k = 0; k < kN; ++k) {
         const auto value = static_cast<std::uint8_t>((word >> (4 * k)) & 15U);
         if (row > 0) b.pattern[row - 1][k] = value;
@@ -149,13 +135,13 @@ void setPatterns(const QamTables& t, Batch& b, int row, std::uint64_t word) {
 }
 
 // The symbols of a batch: rows 1 to kBatch.
-void drawPatterns(const QamTables& t, NormalGenerator& generator, Batch& b) {
+void drawPatterns(const Tables& t, NormalGenerator& generator, Batch& b) {
     generator.fillWords(b.words, kBatch);
     for (int row = 1; row <= kBatch; ++row) setPatterns(t, b, row, b.words[row - 1]);
 }
 
 // The symbol on the line before the first one counted: row 0.
-void drawLineBefore(const QamTables& t, NormalGenerator& generator, Batch& b) {
+void drawLineBefore(const Tables& t, NormalGenerator& generator, Batch& b) {
     generator.fillWords(b.words, kBatch);
     setPatterns(t, b, 0, b.words[0]);
 }
@@ -164,15 +150,19 @@ void drawLineBefore(const QamTables& t, NormalGenerator& generator, Batch& b) {
 
 ChainCounts& ChainCounts::operator+=(const ChainCounts& other) {
     symbols += other.symbols;
+    bits += other.bits;
     bitErrors += other.bitErrors;
-    symbolErrors += other.symbolErrors;
+    errorEvents += other.errorEvents;
+    eventErrorSquares += other.eventErrorSquares;
     return *this;
 }
 
-FastLinkChain::FastLinkChain(const LinkOperator& link, double snrDb, bool noiseOn)
-    : link_(link), noiseOn_(noiseOn) {
-    // Complex variance per carrier 1.09 / 10^(snr/10), half of it on each axis.
-    const double axisVariance = 1.09 / std::pow(10.0, snrDb / 10.0) / 2.0;
+FastLinkChain::FastLinkChain(const LinkOperator& link, double esN0Db, bool noiseOn,
+                             const Constellation& constellation)
+    : link_(link), tables_(buildTables(constellation, link.carriersOn)), noiseOn_(noiseOn) {
+    // Complex variance per carrier Es / 10^(Es/N0 / 10), half of it on each axis.
+    const double axisVariance =
+        constellation.meanEnergy() / std::pow(10.0, esN0Db / 10.0) / 2.0;
     for (int k = 0; k < kN; ++k) noiseSigma_[k] = std::sqrt(axisVariance) * link.noiseScale[k];
 }
 
@@ -182,7 +172,10 @@ __attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
 ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std::int64_t errorLimit) const {
     ChainCounts counts;
     if (maxSymbols <= 0) return counts;
-    const QamTables& t = tables();
+    const Tables& t = tables_;
+    const double t0 = t.thresholds[0];
+    const double t1 = t.thresholds[1];
+    const double t2 = t.thresholds[2];
     const SplitMatrices m = split(link_);
     NormalGenerator generator(stream.seed, stream.stream);
     Batch b{};
@@ -197,20 +190,25 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
         // Decisions in one pass the compiler vectorises, then the counts.
         for (int s = 0; s < n; ++s) {
             for (int k = 0; k < kN; ++k) {
-                b.decided[s][k] = 4.0 * levelNumber(b.yRe[s][k]) + levelNumber(b.yIm[s][k]);
+                b.decided[s][k] =
+                    4.0 * levelNumber(b.yRe[s][k], t0, t1, t2) + levelNumber(b.yIm[s][k], t0, t1, t2);
             }
         }
         for (int s = 0; s < n; ++s) {
             int bitErrors = 0;
-            int symbolErrors = 0;
+            int events = 0;
+            int squares = 0;
             for (int k = 0; k < kN; ++k) {
-                const int e = t.errorBits[b.pattern[s][k]][static_cast<int>(b.decided[s][k])];
+                const int e = t.errorBits[k][b.pattern[s][k]][static_cast<int>(b.decided[s][k])];
                 bitErrors += e;
-                symbolErrors += static_cast<int>(e != 0);
+                events += static_cast<int>(e != 0);
+                squares += e * e;
             }
             ++counts.symbols;
+            counts.bits += t.bitsPerSymbol;
             counts.bitErrors += bitErrors;
-            counts.symbolErrors += symbolErrors;
+            counts.errorEvents += events;
+            counts.eventErrorSquares += squares;
             if (counts.bitErrors >= errorLimit) return counts;
         }
         b.carryLast(n);
@@ -222,7 +220,7 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
                                                    RandomStream stream) const {
     std::vector<ReceivedPoints> received;
     received.reserve(symbols.size());
-    const QamTables& t = tables();
+    const Tables& t = tables_;
     const SplitMatrices m = split(link_);
     NormalGenerator generator(stream.seed, stream.stream);
     Batch b{};

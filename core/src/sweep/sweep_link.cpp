@@ -2,29 +2,27 @@
 
 #include <cmath>
 
-#include "cofdm/channel/echo_channel.h"
-#include "cofdm/link/error_theory.h"
 #include "cofdm/fft.h"
+#include "cofdm/link/error_theory.h"
 #include "cofdm/link/link_model.h"
+#include "cofdm/receiver/equaliser.h"
 
 namespace cofdm {
 
 namespace {
-
-// The equaliser leaves a carrier in a notch of the echo alone (LinkModel
-// does not divide by a response below this magnitude), so its noise too.
-constexpr double kNotchMagnitude = 1e-9;
 
 // Below this, a map entry is rounding from the transforms, not the channel.
 constexpr double kRounding = 1e-13;
 
 bool isIdentity(const LinkOperator& op) {
     for (int k = 0; k < kCarrierCount; ++k) {
+        if (!op.carriersOn[k]) return false;
         for (int j = 0; j < kCarrierCount; ++j) {
-            const double expected = k == j ? 1.0 : 0.0;
-            if (std::abs(op.current[k][j] - expected) > kRounding) return false;
-            if (std::abs(op.previous[k][j]) > kRounding) return false;
+            const ComplexPoint expected{k == j ? 1.0 : 0.0, 0.0};
+            if (abs(op.current[k][j] - expected) > kRounding) return false;
+            if (abs(op.previous[k][j]) > kRounding) return false;
         }
+        if (op.noiseScale[k] != 1.0) return false;
     }
     return true;
 }
@@ -32,24 +30,16 @@ bool isIdentity(const LinkOperator& op) {
 } // namespace
 
 LinkSettings sweepLinkSettings(const BerSweepSettings& settings) {
-    LinkSettings link;
+    LinkSettings link = settings.link;
     link.noiseOn = false;
-    link.echoDelayUs = settings.echoDelayUs;
-    link.echoGain = settings.echoGain;
-    link.guardFill = settings.cyclicPrefix ? GuardFill::CyclicPrefix : GuardFill::Zeros;
-    link.equalisation = settings.equalise;
-    link.seed = settings.seed;
     return clampedSettings(link);
-}
-
-SymbolTiming sweepTiming(const BerSweepSettings& settings) {
-    return symbolTimingFromKnobs(settings.tsUs, settings.tgUs);
 }
 
 LinkOperator sweepLinkOperator(const BerSweepSettings& settings) {
     const LinkSettings link = sweepLinkSettings(settings);
-    const SymbolTiming timing = sweepTiming(settings);
+    const SymbolTiming timing = settings.timing();
     LinkOperator op;
+    op.carriersOn = link.carriersOn;
     for (int j = 0; j < kCarrierCount; ++j) {
         LinkModel model(link);
         TransmittedTick unit;
@@ -58,19 +48,17 @@ LinkOperator sweepLinkOperator(const BerSweepSettings& settings) {
         const TickReception now = model.receive(unit, timing);
         const TickReception after = model.receive(TransmittedTick{}, timing);
         for (int k = 0; k < kCarrierCount; ++k) {
-            op.current[k][j] = {now.carriers[k].received.re, now.carriers[k].received.im};
-            op.previous[k][j] = {after.carriers[k].received.re, after.carriers[k].received.im};
+            op.current[k][j] = now.carriers[k].received;
+            op.previous[k][j] = after.carriers[k].received;
         }
     }
-    const auto response = channelResponse(link, timing);
-    for (int k = 0; k < kCarrierCount; ++k) {
-        const double magnitude = std::abs(response[k]);
-        op.noiseScale[k] = link.equalisation && magnitude >= kNotchMagnitude ? 1.0 / magnitude : 1.0;
-    }
+    const LinkModel model(link);
+    const Equaliser equaliser(model.carrierGains(timing), link.equalise);
+    for (int k = 0; k < kCarrierCount; ++k) op.noiseScale[k] = equaliser.noiseScale(k);
     op.isIdentity = isIdentity(op);
     return op;
 }
 
-double sweepTheoryBer(double snrDb) { return theoreticalBitErrorRate(snrDb); }
+double sweepTheoryBer(double esN0Db) { return theoreticalBitErrorRate(esN0Db); }
 
 } // namespace cofdm

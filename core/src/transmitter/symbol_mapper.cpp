@@ -1,41 +1,9 @@
 #include "cofdm/transmitter/symbol_mapper.h"
 
-#include <array>
+#include "cofdm/link/constellation.h"
 
 namespace cofdm {
 
-namespace {
-
-constexpr double kLow = 0.3;
-constexpr double kHigh = 1.0;
-
-struct PatternEntry {
-    std::string_view pattern;
-    ComplexPoint point;
-};
-
-// First bit: sign of the imaginary part; second bit: sign of the real part;
-// the last two bits pick the magnitudes.
-constexpr std::array<PatternEntry, 16> kPatterns{{
-    {"0000", {-kLow, -kLow}},
-    {"0001", {-kHigh, -kLow}},
-    {"0010", {-kLow, -kHigh}},
-    {"0011", {-kHigh, -kHigh}},
-    {"0100", {kLow, -kLow}},
-    {"0101", {kLow, -kHigh}},
-    {"0110", {kHigh, -kLow}},
-    {"0111", {kHigh, -kHigh}},
-    {"1000", {-kLow, kLow}},
-    {"1001", {-kLow, kHigh}},
-    {"1010", {-kHigh, kLow}},
-    {"1011", {-kHigh, kHigh}},
-    {"1100", {kLow, kLow}},
-    {"1101", {kHigh, kLow}},
-    {"1110", {kLow, kHigh}},
-    {"1111", {kHigh, kHigh}},
-}};
-
-} // namespace
 
 BitString NibbleToBitString(std::int32_t value) {
     if (value < 0 || value > 15) return "0000";
@@ -47,10 +15,9 @@ BitString NibbleToBitString(std::int32_t value) {
 }
 
 std::optional<ComplexPoint> PatternPoint(std::string_view text) {
-    for (const PatternEntry& entry : kPatterns) {
-        if (entry.pattern == text) return entry.point;
-    }
-    return std::nullopt;
+    const std::optional<int> value = Constellation::valueOfBits(text);
+    if (!value) return std::nullopt;
+    return Constellation::panel().point(*value);
 }
 
 SelectorVerdict JudgeSelectorText(std::string_view text) {

@@ -9,8 +9,8 @@
 inline cofdm::TransmittedTick transmittedTickOf(const cofdm::Frame& frame) {
     cofdm::TransmittedTick tick;
     tick.points = frame.constellation;
+    tick.timeSamples = frame.timeSamples;
     for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        tick.timeSamples[k] = {frame.timeSamples[k].real(), frame.timeSamples[k].imag()};
         tick.carrierOn[k] = frame.carrierLeds[k];
     }
     return tick;

@@ -3,19 +3,30 @@
 // The operator's settings of the channel and the receiver, and the timing of
 // one transmitted symbol, both in whole microseconds.
 
+#include <array>
 #include <cstdint>
+
+#include "cofdm/types.h"
 
 namespace cofdm {
 
 enum class GuardFill { Zeros, CyclicPrefix };
 
+using CarrierMask = std::array<bool, kCarrierCount>; // "Porteuse 1" first
+
+inline constexpr CarrierMask kAllCarriersOn{true, true, true, true, true, true, true, true};
+
 struct LinkSettings {
     bool noiseOn = false;
-    double snrDb = 20.0;   // 0 .. 40
+    double snrDb = 20.0;   // Es/N0 per carrier, 0 .. 40
     int echoDelayUs = 0;   // 0 .. 100
     double echoGain = 0.0; // 0 .. 1
     GuardFill guardFill = GuardFill::Zeros;
-    bool equalisation = true;
+    bool equalise = true;
+    // The channel scaled so that the active carriers' mean power gain is one:
+    // snrDb is then the received Es/N0 averaged over them.
+    bool normalise = true;
+    CarrierMask carriersOn = kAllCarriersOn;
     std::uint64_t seed = 1; // 1 and above
 
     bool operator==(const LinkSettings&) const = default;

@@ -12,20 +12,26 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "cofdm/sweep/ber_sweep_settings.h"
+#include "cofdm/sweep/fast_link_chain.h"
 
 namespace cofdm {
 
 inline constexpr std::int64_t kSweepBlockSymbols = 4096;
 
 struct BerPoint {
-    double snrDb = 0.0;
+    double snrDb = 0.0;  // Es/N0
+    double ebN0Db = 0.0; // the same point in Eb/N0
     std::int64_t bits = 0;
     std::int64_t errors = 0;
-    double ber = 0.0;        // errors / bits
-    double berTheory = 0.0;  // the exact rate in noise alone at this SNR
+    std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly
+    std::int64_t eventErrorSquares = 0; // sum over them of (bit errors)^2
+    double ber = 0.0;                   // errors / bits
+    double berTheory = 0.0;             // the exact rate in noise alone at this Es/N0
+    std::string settings;               // this point as cofdm-ber options
 };
 
 struct BerSweepObserver {
@@ -41,6 +47,7 @@ public:
     explicit BerSweep(const BerSweepSettings& settings);
 
     const BerSweepSettings& settings() const { return settings_; }
+    // The points' values on the sweep's axis.
     const std::vector<double>& snrPoints() const { return snrPoints_; }
 
     // Runs every point; returns them in SNR order. When `stop` becomes true the
@@ -56,5 +63,10 @@ private:
 
 // The number of workers `threads` asks for: itself when positive, else the cores.
 int sweepWorkerCount(int threads);
+
+// Block b of the point keyed `pointKey` draws from this stream.
+inline RandomStream sweepBlockStream(std::uint64_t pointKey, std::int64_t block) {
+    return {pointKey, static_cast<std::uint64_t>(block)};
+}
 
 } // namespace cofdm

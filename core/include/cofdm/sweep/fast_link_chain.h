@@ -9,25 +9,30 @@
 // distribution: the receiver averages each hold (hold independent µs give
 // variance / hold) and the forward FFT of eight independent circular Gaussian
 // values is again eight independent ones, eight times the variance; the
-// equaliser then scales carrier k by 1 / H_k, and a circular Gaussian value
-// divided by H_k is one scaled by 1 / |H_k|.
+// equaliser then scales carrier k by 1 / gain_k, and a circular Gaussian value
+// divided by gain_k is one scaled by 1 / |gain_k|. The map, the noise scale,
+// the constellation's points, thresholds and mapping are all read from the
+// plain chain's stages (sweepLinkOperator, Constellation), never restated.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "cofdm/link/constellation.h"
 #include "cofdm/link/link_operator.h"
 #include "cofdm/types.h"
 
 namespace cofdm {
 
 struct ChainCounts {
-    std::int64_t symbols = 0;  // OFDM symbols, eight carrier-symbols each
+    std::int64_t symbols = 0; // OFDM symbols
+    std::int64_t bits = 0;    // four per carrier on per symbol
     std::int64_t bitErrors = 0;
-    std::int64_t symbolErrors = 0;  // carrier-symbols decided wrongly
+    std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly
+    std::int64_t eventErrorSquares = 0; // sum over them of (bit errors)^2
 
-    std::int64_t bits() const { return symbols * kCarrierCount * 4; }
     ChainCounts& operator+=(const ChainCounts& other);
+    bool operator==(const ChainCounts&) const = default;
 };
 
 // A random sequence: the seed and one of the generator's independent streams.
@@ -41,9 +46,11 @@ using ReceivedPoints = std::array<ComplexPoint, kCarrierCount>;
 
 class FastLinkChain {
 public:
-    // snrDb: mean point energy (1.09) over the complex noise variance per
-    // carrier at the FFT output; noiseOn false runs the same chain without it.
-    FastLinkChain(const LinkOperator& link, double snrDb, bool noiseOn = true);
+    // esN0Db: the constellation's mean point energy over the complex noise
+    // variance per carrier at the FFT output; noiseOn false runs the same
+    // chain without it.
+    FastLinkChain(const LinkOperator& link, double esN0Db, bool noiseOn = true,
+                  const Constellation& constellation = Constellation::panel());
 
     // Up to maxSymbols symbols drawn from `stream` (the first one drawn only
     // fills the line before them); stops after the symbol at which the bit
@@ -56,8 +63,19 @@ public:
     std::vector<ReceivedPoints> receive(const std::vector<SymbolPatterns>& symbols,
                                         RandomStream stream = {}) const;
 
+    // The constellation's points and decisions, per carrier (a carrier off
+    // sends 0 and its errors count 0).
+    struct Tables {
+        alignas(64) double re[kCarrierCount][16];
+        alignas(64) double im[kCarrierCount][16];
+        alignas(64) std::uint8_t errorBits[kCarrierCount][16][16]; // [k][sent][4 levelRe + levelIm]
+        std::array<double, 3> thresholds;
+        int bitsPerSymbol;
+    };
+
 private:
     LinkOperator link_;
+    Tables tables_{};
     std::array<double, kCarrierCount> noiseSigma_{};  // per axis, per carrier
     bool noiseOn_;
 };
