@@ -59,6 +59,8 @@ TEST(LinkSettings, TimingFollowsTheKnobsByTruncation) {
     EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0), (SymbolTiming{28, 112}));
     EXPECT_EQ(symbolTimingFromKnobs(896.9, 28.9), (SymbolTiming{28, 112}));
     EXPECT_EQ(symbolTimingFromKnobs(600.0, 20.0), (SymbolTiming{20, 75}));
+    // 607.9 / 8 = 75.99: truncated, not rounded up.
+    EXPECT_EQ(symbolTimingFromKnobs(607.9, 28.0), (SymbolTiming{28, 75}));
     EXPECT_EQ(symbolTimingFromKnobs(1000.0, 26.999999999999986), (SymbolTiming{26, 125}));
     EXPECT_EQ(symbolTimingFromKnobs(kNaN, -5.0), (SymbolTiming{0, 1}));
     EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0).symbolUs(), 924);
