@@ -13,6 +13,7 @@
 #include "cofdm/sweep/ber_sweep.h"
 #include "cofdm/channel/echo_channel.h"
 #include "cofdm/link/error_theory.h"
+#include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/sweep/sweep_link.h"
 #include "link_fixture.h"
 
@@ -168,6 +169,110 @@ TEST(BerSweep, StopFlagEndsTheRunWithTheCompletePointsOnly) {
     const auto points = BerSweep(s).run({}, &stop);
     stopper.join();
     EXPECT_TRUE(points.empty());
+}
+
+// A point's counts are its blocks' counts merged in order: whole blocks
+// while the errors stay below the target, then the block that reaches it cut
+// at the symbol where they do (a prefix of the same stream), or the bit limit.
+TEST(BerSweep, PointIsItsBlocksMergedInOrderUnderTheStopRule) {
+    BerSweepSettings s;
+    s.snrMinDb = 10;
+    s.snrMaxDb = 22;
+    s.snrStepDb = 6;
+    s.errorsPerPoint = 700; // two blocks at 16 dB, the bit limit at 22 dB
+    s.maxBitsPerPoint = 600'000;
+    s.link.echoDelayUs = 30;
+    s.link.echoGain = 0.4;
+    s.link.carriersOn = {true, false, true, true, true, true, true, true};
+    s.threads = 2;
+    const LinkOperator op = sweepLinkOperator(s);
+    const std::vector<BerPoint> points = BerSweep(s).run();
+    ASSERT_EQ(points.size(), 3U);
+    for (const BerPoint& p : points) {
+        const FastLinkChain chain(op, p.snrDb);
+        const std::uint64_t key = pointStreamKey(s.link.seed, p.snrDb);
+        const std::int64_t capSymbols = (s.maxBitsPerPoint + 27) / 28;
+        ChainCounts total;
+        for (std::int64_t block = 0; block * kSweepBlockSymbols < capSymbols; ++block) {
+            const std::int64_t symbols = std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
+            total += chain.run(sweepBlockStream(key, block), symbols, s.errorsPerPoint - total.bitErrors);
+            if (total.bitErrors >= s.errorsPerPoint) break;
+        }
+        EXPECT_EQ(p.bits, total.bits) << p.snrDb;
+        EXPECT_EQ(p.errors, total.bitErrors) << p.snrDb;
+        EXPECT_EQ(p.errorEvents, total.errorEvents) << p.snrDb;
+        EXPECT_EQ(p.eventErrorSquares, total.eventErrorSquares) << p.snrDb;
+        // The rate is over bits (28 a symbol with one carrier off), not symbols.
+        EXPECT_EQ(p.bits % 28, 0);
+        EXPECT_EQ(p.ber, static_cast<double>(p.errors) / static_cast<double>(p.bits));
+    }
+    EXPECT_GT(points[1].bits, 28 * kSweepBlockSymbols) << "the rule was tried across blocks";
+    EXPECT_GE(points[1].errors, 700);
+    EXPECT_LT(points[2].errors, 700);
+    EXPECT_GE(points[2].bits, s.maxBitsPerPoint);
+}
+
+// Carriers off send nothing and are not counted, in the sweep too: in noise
+// alone each carrier on works at the Es/N0 set, so the rate is still the
+// exact one, now over 4 bits per carrier on.
+TEST(BerSweep, CarriersOffAreNeitherSentNorCounted) {
+    BerSweepSettings s;
+    s.snrMinDb = 4;
+    s.snrMaxDb = 10;
+    s.snrStepDb = 3;
+    s.errorsPerPoint = 2000;
+    s.link.carriersOn = {false, false, true, false, false, false, false, true};
+    for (const BerPoint& p : BerSweep(s).run()) {
+        EXPECT_EQ(p.bits % 8, 0);
+        const double expected = theoreticalBitErrorRate(p.snrDb) * static_cast<double>(p.bits);
+        EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected)) << p.snrDb;
+        EXPECT_NE(p.settings.find("--carriers 00100001"), std::string::npos);
+    }
+}
+
+// Normalised, an echo of 20 µs at 0.5 spreads the same mean power unevenly
+// over the carriers: with a prefix (no interference) the curve cannot beat
+// the flat channel's exact rate; with zeros the interference adds errors.
+// Bit errors come up to four per wrong symbol: the count's variance is at
+// most four times its mean, and 4 sigma of it is allowed below the theory.
+TEST(BerSweep, NormalisedEchoCannotBeatTheFlatChannel) {
+    BerSweepSettings s;
+    s.snrMinDb = 6;
+    s.snrMaxDb = 14;
+    s.snrStepDb = 4;
+    s.errorsPerPoint = 3000;
+    s.maxBitsPerPoint = 4'000'000;
+    s.link.echoDelayUs = 20;
+    s.link.echoGain = 0.5;
+    s.link.guardFill = GuardFill::CyclicPrefix;
+    const std::vector<BerPoint> prefix = BerSweep(s).run();
+    s.link.guardFill = GuardFill::Zeros;
+    const std::vector<BerPoint> zeros = BerSweep(s).run();
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const BerPoint& p = prefix[i];
+        const double floor = p.berTheory * static_cast<double>(p.bits);
+        EXPECT_GE(static_cast<double>(p.errors), floor - 4.0 * std::sqrt(4.0 * floor)) << p.snrDb;
+        EXPECT_GT(zeros[i].ber, p.ber) << p.snrDb;
+    }
+}
+
+TEST(BerSweep, EbN0AxisReadsTheRangeInEbN0) {
+    BerSweepSettings s;
+    s.axis = SweepAxis::EbN0;
+    s.snrMinDb = 2;
+    s.snrMaxDb = 4;
+    s.snrStepDb = 2;
+    s.errorsPerPoint = 50;
+    s.link.guardFill = GuardFill::CyclicPrefix;
+    const std::vector<BerPoint> points = BerSweep(s).run();
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(points[0].ebN0Db, 2.0);
+    EXPECT_NEAR(points[0].snrDb, 2.0 + 10.0 * std::log10(4.0) - 10.0 * std::log10(924.0 / 896.0), 1e-12);
+    EXPECT_DOUBLE_EQ(points[1].berTheory, theoreticalBitErrorRate(points[1].snrDb));
+    // Keyed by the value as given: the same point alone gives the same line.
+    BerSweepSettings alone = s;
+    alone.snrMinDb = alone.snrMaxDb = 4;
+    EXPECT_EQ(berCsvLine(BerSweep(alone).run().at(0)), berCsvLine(points[1]));
 }
 
 TEST(BerCsv, WritesDotsWhateverTheLocale) {
