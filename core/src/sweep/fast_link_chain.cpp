@@ -30,7 +30,8 @@ Tables buildTables(const Constellation& c, const CarrierMask& on) {
     for (int k = 0; k < kN; ++k) {
         if (on[k]) t.bitsPerSymbol += Constellation::kBitsPerPoint;
         for (int v = 0; v < 16; ++v) {
-            const ComplexPoint p = on[k] ? c.point(v) : ComplexPoint{};
+            // A carrier off sends nothing: its column of the map is zero.
+            const ComplexPoint p = c.point(v);
             t.re[k][v] = p.re;
             t.im[k][v] = p.im;
             for (int re = 0; re < 4; ++re) {

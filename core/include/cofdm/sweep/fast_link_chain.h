@@ -63,8 +63,8 @@ public:
     std::vector<ReceivedPoints> receive(const std::vector<SymbolPatterns>& symbols,
                                         RandomStream stream = {}) const;
 
-    // The constellation's points and decisions, per carrier (a carrier off
-    // sends 0 and its errors count 0).
+    // The constellation's points and decisions, per carrier (the errors of
+    // a carrier off count 0).
     struct Tables {
         alignas(64) double re[kCarrierCount][16];
         alignas(64) double im[kCarrierCount][16];
