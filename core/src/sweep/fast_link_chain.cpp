@@ -28,17 +28,17 @@ Tables buildTables(const Constellation& c, const CarrierMask& on) {
     t.thresholds = c.thresholds();
     t.bitsPerSymbol = 0;
     for (int k = 0; k < kN; ++k) {
+        t.offBit[k] = on[k] ? 0 : 16;
         if (on[k]) t.bitsPerSymbol += Constellation::kBitsPerPoint;
-        for (int v = 0; v < 16; ++v) {
-            // A carrier off sends nothing: its column of the map is zero.
-            const ComplexPoint p = c.point(v);
-            t.re[k][v] = p.re;
-            t.im[k][v] = p.im;
-            for (int re = 0; re < 4; ++re) {
-                for (int im = 0; im < 4; ++im) {
-                    t.errorBits[k][v][4 * re + im] = static_cast<std::uint8_t>(
-                        on[k] ? bitDifferences(v, c.valueOfLevels(re, im)) : 0);
-                }
+    }
+    for (int v = 0; v < 16; ++v) {
+        // A carrier off sends nothing: its column of the map is zero.
+        t.re[v] = c.point(v).re;
+        t.im[v] = c.point(v).im;
+        for (int re = 0; re < 4; ++re) {
+            for (int im = 0; im < 4; ++im) {
+                const auto e = static_cast<std::uint32_t>(bitDifferences(v, c.valueOfLevels(re, im)));
+                t.errorWord[v][4 * re + im] = e | (e > 0 ? 1U : 0U) << 8 | (e * e) << 16;
             }
         }
     }
@@ -58,8 +58,8 @@ struct Batch {
     alignas(64) double decided[kBatch][kN];  // 4 * levelRe + levelIm, kept in doubles so the pass vectorises
 
     void setPoint(const Tables& t, int row, int k, std::uint8_t value) {
-        xRe[row][k] = t.re[k][value];
-        xIm[row][k] = t.im[k][value];
+        xRe[row][k] = t.re[value];
+        xIm[row][k] = t.im[value];
     }
     void carryLast(int n) {
         std::copy(std::begin(xRe[n]), std::end(xRe[n]), std::begin(xRe[0]));
@@ -130,7 +130,7 @@ void addNoise(const std::array<double, kN>& sigma, NormalGenerator& generator, B
 void setPatterns(const Tables& t, Batch& b, int row, std::uint64_t word) {
     for (int k = 0; k < kN; ++k) {
         const auto value = static_cast<std::uint8_t>((word >> (4 * k)) & 15U);
-        if (row > 0) b.pattern[row - 1][k] = value;
+        if (row > 0) b.pattern[row - 1][k] = static_cast<std::uint8_t>(value | t.offBit[k]);
         b.setPoint(t, row, k, value);
     }
 }
@@ -196,20 +196,17 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
             }
         }
         for (int s = 0; s < n; ++s) {
-            int bitErrors = 0;
-            int events = 0;
-            int squares = 0;
-            for (int k = 0; k < kN; ++k) {
-                const int e = t.errorBits[k][b.pattern[s][k]][static_cast<int>(b.decided[s][k])];
-                bitErrors += e;
-                events += static_cast<int>(e != 0);
-                squares += e * e;
-            }
+            // At most 8 x 4 = 32 bit errors, 8 events and 8 x 16 = 128 in
+            // squares: each byte of the sum stays below 256.
+            std::uint32_t sum = 0;
+            for (int k = 0; k < kN; ++k)
+                sum += t.errorWord[b.pattern[s][k]][static_cast<int>(b.decided[s][k])];
+            const auto bitErrors = static_cast<std::int64_t>(sum & 0xFF);
             ++counts.symbols;
             counts.bits += t.bitsPerSymbol;
             counts.bitErrors += bitErrors;
-            counts.errorEvents += events;
-            counts.eventErrorSquares += squares;
+            counts.errorEvents += static_cast<std::int64_t>((sum >> 8) & 0xFF);
+            counts.eventErrorSquares += static_cast<std::int64_t>(sum >> 16);
             if (counts.bitErrors >= errorLimit) return counts;
         }
         b.carryLast(n);

@@ -63,12 +63,15 @@ public:
     std::vector<ReceivedPoints> receive(const std::vector<SymbolPatterns>& symbols,
                                         RandomStream stream = {}) const;
 
-    // The constellation's points and decisions, per carrier (the errors of
-    // a carrier off count 0).
+    // The constellation's points and decisions. errorWord[sent][decided]
+    // packs the bit errors e, whether e > 0 and e^2 into bytes 0, 1 and 2 of
+    // one word, so that a symbol's eight carriers are counted with one sum;
+    // a carrier off is counted as pattern 16 + v, whose words are 0.
     struct Tables {
-        alignas(64) double re[kCarrierCount][16];
-        alignas(64) double im[kCarrierCount][16];
-        alignas(64) std::uint8_t errorBits[kCarrierCount][16][16]; // [k][sent][4 levelRe + levelIm]
+        alignas(64) double re[16];
+        alignas(64) double im[16];
+        alignas(64) std::uint32_t errorWord[32][16]; // [sent][4 levelRe + levelIm]
+        std::array<std::uint8_t, kCarrierCount> offBit;
         std::array<double, 3> thresholds;
         int bitsPerSymbol;
     };
