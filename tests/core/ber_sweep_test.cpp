@@ -232,28 +232,44 @@ TEST(BerSweep, CarriersOffAreNeitherSentNorCounted) {
 
 // Normalised, an echo of 20 µs at 0.5 spreads the same mean power unevenly
 // over the carriers: with a prefix (no interference) the curve cannot beat
-// the flat channel's exact rate; with zeros the interference adds errors.
-// Bit errors come up to four per wrong symbol: the count's variance is at
-// most four times its mean, and 4 sigma of it is allowed below the theory.
-TEST(BerSweep, NormalisedEchoCannotBeatTheFlatChannel) {
+// the flat channel's exact rate. Bit errors come up to four per wrong
+// symbol, so a count's variance is at most four times its mean: 4 sigma of
+// it is allowed below the theory.
+TEST(BerSweep, NormalisedEchoInsideThePrefixCannotBeatTheFlatChannel) {
     BerSweepSettings s;
     s.snrMinDb = 6;
     s.snrMaxDb = 14;
     s.snrStepDb = 4;
     s.errorsPerPoint = 3000;
-    s.maxBitsPerPoint = 4'000'000;
     s.link.echoDelayUs = 20;
     s.link.echoGain = 0.5;
     s.link.guardFill = GuardFill::CyclicPrefix;
-    const std::vector<BerPoint> prefix = BerSweep(s).run();
-    s.link.guardFill = GuardFill::Zeros;
-    const std::vector<BerPoint> zeros = BerSweep(s).run();
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const BerPoint& p = prefix[i];
+    for (const BerPoint& p : BerSweep(s).run()) {
         const double floor = p.berTheory * static_cast<double>(p.bits);
         EXPECT_GE(static_cast<double>(p.errors), floor - 4.0 * std::sqrt(4.0 * floor)) << p.snrDb;
-        EXPECT_GT(zeros[i].ber, p.ber) << p.snrDb;
     }
+}
+
+// With zeros as guard the part of the echo that falls on the guard or comes
+// from the previous symbol is interference: at 18 dB, where it weighs against
+// the noise, the zeros' rate lies above the prefix's. With 4000 errors each,
+// a rate's relative spread is at most sqrt(4 / 4000) = 3.2 % (four bits per
+// wrong symbol at most), the difference's 4.5 %; the measured gap is about
+// 16 % (0.40e-3 against 0.47e-3 bit errors per bit), some 3.5 of those.
+TEST(BerSweep, ZerosAsGuardAddInterferenceToTheNormalisedEcho) {
+    BerSweepSettings s;
+    s.snrMinDb = s.snrMaxDb = 18;
+    s.errorsPerPoint = 4000;
+    s.maxBitsPerPoint = 100'000'000;
+    s.link.echoDelayUs = 20;
+    s.link.echoGain = 0.5;
+    s.link.guardFill = GuardFill::CyclicPrefix;
+    const BerPoint prefix = BerSweep(s).run().at(0);
+    s.link.guardFill = GuardFill::Zeros;
+    const BerPoint zeros = BerSweep(s).run().at(0);
+    ASSERT_GE(prefix.errors, 4000);
+    ASSERT_GE(zeros.errors, 4000);
+    EXPECT_GT(zeros.ber, prefix.ber);
 }
 
 TEST(BerSweep, EbN0AxisReadsTheRangeInEbN0) {
