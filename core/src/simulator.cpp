@@ -50,8 +50,8 @@ Frame Simulator::calculsequence(const TickInputs& inputs) {
     frame.traceWraps = WrapTimeTrace(state_);
 
     frame.spectrum.resize(kSpectrumPointCount);
-    SynthesiseSpectrum(state_, ts, tg, spectrumLobes_, SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount),
-                       frame.barLevels);
+    SynthesiseSpectrum(state_, ts, tg, spectrumLobes_,
+                       SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount), frame.barLevels);
     frame.carrierFrequencies = UpdateCarrierFrequencyReadouts(ts, tg);
     frame.carrierLeds = CarrierLeds();
     return frame;

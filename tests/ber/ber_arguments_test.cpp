@@ -31,20 +31,70 @@ TEST_P(GoodArguments, SetTheSweep) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodArguments,
     ::testing::Values(
-        GoodCase{{}, [](const auto& s) { return s.snrMinDb == 0 && s.snrMaxDb == 20 && s.snrStepDb == 1 && s.errorsPerPoint == 100 && s.maxBitsPerPoint == 10'000'000 && s.link.equalise && s.link.normalise && s.link.guardFill == GuardFill::Zeros && s.link.carriersOn == kAllCarriersOn && s.axis == SweepAxis::EsN0 && s.link.seed == 1 && s.threads == 0; }, "defaults"},
-        GoodCase{{"--snr", "2.5:7:0.5"}, [](const auto& s) { return s.snrMinDb == 2.5 && s.snrMaxDb == 7 && s.snrStepDb == 0.5; }, "range"},
-        GoodCase{{"--snr=3:3:1"}, [](const auto& s) { return s.snrMinDb == 3 && s.snrMaxDb == 3; }, "one point, = form"},
-        GoodCase{{"--errors", "1e3", "--max-bits", "2e9"}, [](const auto& s) { return s.errorsPerPoint == 1000 && s.maxBitsPerPoint == 2'000'000'000; }, "counts in exponent form"},
-        GoodCase{{"--echo-delay", "10", "--echo-gain", "0.5", "--guard", "cp"}, [](const auto& s) { return s.link.echoDelayUs == 10 && s.link.echoGain == 0.5 && s.link.guardFill == GuardFill::CyclicPrefix; }, "echo"},
-        GoodCase{{"--guard", "zeros", "--no-equalise"}, [](const auto& s) { return s.link.guardFill == GuardFill::Zeros && !s.link.equalise && s.link.normalise; }, "zeros, no equaliser"},
-        GoodCase{{"--no-normalise"}, [](const auto& s) { return !s.link.normalise && s.link.equalise; }, "no normalisation"},
-        GoodCase{{"--carriers", "11110110"}, [](const auto& s) { return s.link.carriersOn == CarrierMask{true, true, true, true, false, true, true, false}; }, "Porteuse 1 first"},
-        GoodCase{{"--carriers=00000001"}, [](const auto& s) { return s.link.carriersOn == CarrierMask{false, false, false, false, false, false, false, true}; }, "one carrier, = form"},
-        GoodCase{{"--axis", "ebn0", "--snr", "2:4:1"}, [](const auto& s) { return s.axis == SweepAxis::EbN0 && s.snrMinDb == 2; }, "Eb/N0 axis"},
-        GoodCase{{"--axis", "esn0"}, [](const auto& s) { return s.axis == SweepAxis::EsN0; }, "Es/N0 axis"},
-        GoodCase{{"--ts", "600", "--tg", "30"}, [](const auto& s) { return s.tsUs == 600 && s.tgUs == 30; }, "knobs"},
-        GoodCase{{"--seed", "42", "--threads", "3"}, [](const auto& s) { return s.link.seed == 42 && s.threads == 3; }, "seed, threads"},
-        GoodCase{{"--snr", "-5:0:1"}, [](const auto& s) { return s.snrMinDb == -5; }, "negative SNR"}));
+        GoodCase{{},
+                 [](const auto& s) {
+                     return s.snrMinDb == 0 && s.snrMaxDb == 20 && s.snrStepDb == 1 &&
+                            s.errorsPerPoint == 100 && s.maxBitsPerPoint == 10'000'000 &&
+                            s.link.equalise && s.link.normalise &&
+                            s.link.guardFill == GuardFill::Zeros &&
+                            s.link.carriersOn == kAllCarriersOn && s.axis == SweepAxis::EsN0 &&
+                            s.link.seed == 1 && s.threads == 0;
+                 },
+                 "defaults"},
+        GoodCase{{"--snr", "2.5:7:0.5"},
+                 [](const auto& s) {
+                     return s.snrMinDb == 2.5 && s.snrMaxDb == 7 && s.snrStepDb == 0.5;
+                 },
+                 "range"},
+        GoodCase{{"--snr=3:3:1"},
+                 [](const auto& s) { return s.snrMinDb == 3 && s.snrMaxDb == 3; },
+                 "one point, = form"},
+        GoodCase{{"--errors", "1e3", "--max-bits", "2e9"},
+                 [](const auto& s) {
+                     return s.errorsPerPoint == 1000 && s.maxBitsPerPoint == 2'000'000'000;
+                 },
+                 "counts in exponent form"},
+        GoodCase{{"--echo-delay", "10", "--echo-gain", "0.5", "--guard", "cp"},
+                 [](const auto& s) {
+                     return s.link.echoDelayUs == 10 && s.link.echoGain == 0.5 &&
+                            s.link.guardFill == GuardFill::CyclicPrefix;
+                 },
+                 "echo"},
+        GoodCase{{"--guard", "zeros", "--no-equalise"},
+                 [](const auto& s) {
+                     return s.link.guardFill == GuardFill::Zeros && !s.link.equalise &&
+                            s.link.normalise;
+                 },
+                 "zeros, no equaliser"},
+        GoodCase{{"--no-normalise"},
+                 [](const auto& s) { return !s.link.normalise && s.link.equalise; },
+                 "no normalisation"},
+        GoodCase{{"--carriers", "11110110"},
+                 [](const auto& s) {
+                     return s.link.carriersOn ==
+                            CarrierMask{true, true, true, true, false, true, true, false};
+                 },
+                 "Porteuse 1 first"},
+        GoodCase{{"--carriers=00000001"},
+                 [](const auto& s) {
+                     return s.link.carriersOn ==
+                            CarrierMask{false, false, false, false, false, false, false, true};
+                 },
+                 "one carrier, = form"},
+        GoodCase{{"--axis", "ebn0", "--snr", "2:4:1"},
+                 [](const auto& s) { return s.axis == SweepAxis::EbN0 && s.snrMinDb == 2; },
+                 "Eb/N0 axis"},
+        GoodCase{{"--axis", "esn0"},
+                 [](const auto& s) { return s.axis == SweepAxis::EsN0; },
+                 "Es/N0 axis"},
+        GoodCase{{"--ts", "600", "--tg", "30"},
+                 [](const auto& s) { return s.tsUs == 600 && s.tgUs == 30; },
+                 "knobs"},
+        GoodCase{{"--seed", "42", "--threads", "3"},
+                 [](const auto& s) { return s.link.seed == 42 && s.threads == 3; },
+                 "seed, threads"},
+        GoodCase{
+            {"--snr", "-5:0:1"}, [](const auto& s) { return s.snrMinDb == -5; }, "negative SNR"}));
 
 struct BadCase {
     std::vector<std::string> arguments;
@@ -63,29 +113,44 @@ TEST_P(BadArguments, AreRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
-    ::testing::Values(BadCase{{"--bogus"}, "unknown option '--bogus'"}, BadCase{{"snr"}, "unknown option 'snr'"},
-                      BadCase{{"--snr", "10:5:1"}, "above the maximum"}, BadCase{{"--snr", "0:5:0"}, "step must be above 0"},
-                      BadCase{{"--snr", "0:5:-1"}, "step must be above 0"}, BadCase{{"--snr", "0:5"}, "min:max:step"},
-                      BadCase{{"--snr", "a:5:1"}, "expects a number, not 'a'"}, BadCase{{"--snr", "0:5:1:2"}, "min:max:step"},
-                      BadCase{{"--errors", "ten"}, "expects a number"}, BadCase{{"--errors", "0"}, "--errors must lie between"},
-                      BadCase{{"--errors", "2.5"}, "whole number"}, BadCase{{"--max-bits", "nan"}, "expects a number"},
-                      BadCase{{"--max-bits", "1e400"}, "expects a number"}, BadCase{{"--echo-delay", "101"}, "between 0 and 100"},
-                      BadCase{{"--echo-gain", "1.5"}, "between 0 and 1"}, BadCase{{"--guard", "none"}, "cp or zeros"},
-                      BadCase{{"--ts", "500"}, "between 600 and 1000"}, BadCase{{"--tg", "31"}, "between 20 and 30"},
-                      BadCase{{"--seed", "0"}, "--seed must lie between"}, BadCase{{"--threads", "0"}, "--threads"},
-                      BadCase{{"--errors"}, "needs a value"}, BadCase{{"--no-equalise=1"}, "unknown option"},
-                      BadCase{{"--snr", ""}, "min:max:step"}, BadCase{{"--snr", "0:101:1"}, "between -50 and 100, not 101"},
-                      BadCase{{"--snr", "-51:0:1"}, "between -50 and 100, not -51"}, BadCase{{"--snr", ":5:1"}, "expects a number, not ''"},
-                      BadCase{{"--snr", "0::1"}, "expects a number, not ''"}, BadCase{{"--snr", "0:5:"}, "expects a number, not ''"},
-                      BadCase{{"--carriers", "1111111"}, "eight 0 or 1"}, BadCase{{"--carriers", "111111111"}, "eight 0 or 1"},
-                      BadCase{{"--carriers", "1111x111"}, "eight 0 or 1"}, BadCase{{"--carriers", "00000000"}, "no carrier is on"},
-                      BadCase{{"--carriers"}, "needs a value"}, BadCase{{"--no-normalise=0"}, "unknown option"},
-                      BadCase{{"--axis", "snr"}, "esn0 or ebn0"}, BadCase{{"--axis", ""}, "esn0 or ebn0"}));
+    ::testing::Values(
+        BadCase{{"--bogus"}, "unknown option '--bogus'"}, BadCase{{"snr"}, "unknown option 'snr'"},
+        BadCase{{"--snr", "10:5:1"}, "above the maximum"},
+        BadCase{{"--snr", "0:5:0"}, "step must be above 0"},
+        BadCase{{"--snr", "0:5:-1"}, "step must be above 0"},
+        BadCase{{"--snr", "0:5"}, "min:max:step"},
+        BadCase{{"--snr", "a:5:1"}, "expects a number, not 'a'"},
+        BadCase{{"--snr", "0:5:1:2"}, "min:max:step"},
+        BadCase{{"--errors", "ten"}, "expects a number"},
+        BadCase{{"--errors", "0"}, "--errors must lie between"},
+        BadCase{{"--errors", "2.5"}, "whole number"},
+        BadCase{{"--max-bits", "nan"}, "expects a number"},
+        BadCase{{"--max-bits", "1e400"}, "expects a number"},
+        BadCase{{"--echo-delay", "101"}, "between 0 and 100"},
+        BadCase{{"--echo-gain", "1.5"}, "between 0 and 1"},
+        BadCase{{"--guard", "none"}, "cp or zeros"},
+        BadCase{{"--ts", "500"}, "between 600 and 1000"},
+        BadCase{{"--tg", "31"}, "between 20 and 30"},
+        BadCase{{"--seed", "0"}, "--seed must lie between"},
+        BadCase{{"--threads", "0"}, "--threads"}, BadCase{{"--errors"}, "needs a value"},
+        BadCase{{"--no-equalise=1"}, "unknown option"}, BadCase{{"--snr", ""}, "min:max:step"},
+        BadCase{{"--snr", "0:101:1"}, "between -50 and 100, not 101"},
+        BadCase{{"--snr", "-51:0:1"}, "between -50 and 100, not -51"},
+        BadCase{{"--snr", ":5:1"}, "expects a number, not ''"},
+        BadCase{{"--snr", "0::1"}, "expects a number, not ''"},
+        BadCase{{"--snr", "0:5:"}, "expects a number, not ''"},
+        BadCase{{"--carriers", "1111111"}, "eight 0 or 1"},
+        BadCase{{"--carriers", "111111111"}, "eight 0 or 1"},
+        BadCase{{"--carriers", "1111x111"}, "eight 0 or 1"},
+        BadCase{{"--carriers", "00000000"}, "no carrier is on"},
+        BadCase{{"--carriers"}, "needs a value"}, BadCase{{"--no-normalise=0"}, "unknown option"},
+        BadCase{{"--axis", "snr"}, "esn0 or ebn0"}, BadCase{{"--axis", ""}, "esn0 or ebn0"}));
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
-    for (std::string word; in >> word;) out.push_back(word);
+    for (std::string word; in >> word;)
+        out.push_back(word);
     return out;
 }
 

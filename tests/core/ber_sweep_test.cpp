@@ -9,10 +9,10 @@
 #include <cmath>
 #include <thread>
 
-#include "cofdm/sweep/ber_csv.h"
-#include "cofdm/sweep/ber_sweep.h"
 #include "cofdm/channel/echo_channel.h"
 #include "cofdm/link/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/sweep/ber_sweep.h"
 #include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/sweep/sweep_link.h"
 #include "link_fixture.h"
@@ -34,10 +34,11 @@ TEST_P(SnrPoints, FollowTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SnrPoints,
-    ::testing::Values(RangeCase{0, 4, 1, {0, 1, 2, 3, 4}}, RangeCase{0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}},
-                      RangeCase{0, 0.3, 0.1, {0, 0.1, 0.2, 0.3}},  // 3 * 0.1 is not 0.3 in binary
-                      RangeCase{5, 5, 1, {5}}, RangeCase{0, 2.5, 1, {0, 1, 2}}, RangeCase{3, 2, 1, {}},
-                      RangeCase{0, 2, 0, {}}, RangeCase{0, 2, -1, {}}));
+    ::testing::Values(RangeCase{0, 4, 1, {0, 1, 2, 3, 4}},
+                      RangeCase{0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}},
+                      RangeCase{0, 0.3, 0.1, {0, 0.1, 0.2, 0.3}}, // 3 * 0.1 is not 0.3 in binary
+                      RangeCase{5, 5, 1, {5}}, RangeCase{0, 2.5, 1, {0, 1, 2}},
+                      RangeCase{3, 2, 1, {}}, RangeCase{0, 2, 0, {}}, RangeCase{0, 2, -1, {}}));
 
 TEST(SnrPoints, AreTheSameNumberFromAnyRange) {
     EXPECT_EQ(sweepSnrPoints(0, 20, 0.1)[113], sweepSnrPoints(11.3, 12, 0.1)[0]);
@@ -54,7 +55,8 @@ TEST(BerSweep, DefaultSweepFollowsTheExactRate) {
     ASSERT_EQ(points.size(), 21U);
     for (const BerPoint& p : points) {
         const double expected = theoreticalBitErrorRate(p.snrDb) * static_cast<double>(p.bits);
-        EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected)) << p.snrDb << " dB";
+        EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected))
+            << p.snrDb << " dB";
         EXPECT_DOUBLE_EQ(p.berTheory, theoreticalBitErrorRate(p.snrDb));
         EXPECT_TRUE(p.errors >= 100 || p.bits == 10'000'000) << p.snrDb << " dB";
     }
@@ -78,7 +80,8 @@ TEST(BerSweep, EchoInsideThePrefixShiftsTheCurveByEachCarriersGain) {
         const auto response = test::circularResponse(delay, gain, s.timing());
         for (const BerPoint& p : BerSweep(s).run()) {
             double rate = 0.0;
-            for (const auto& h : response) rate += theoreticalBitErrorRate(p.snrDb + 20.0 * std::log10(abs(h))) / 8;
+            for (const auto& h : response)
+                rate += theoreticalBitErrorRate(p.snrDb + 20.0 * std::log10(abs(h))) / 8;
             const double expected = rate * static_cast<double>(p.bits);
             EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected))
                 << "echo " << delay << " µs, gain " << gain << ", " << p.snrDb << " dB";
@@ -92,7 +95,7 @@ BerSweepSettings multiBlockSweep() {
     s.snrMaxDb = 16;
     s.snrStepDb = 2;
     s.errorsPerPoint = 300;
-    s.maxBitsPerPoint = 2'000'000;  // several blocks at the top points
+    s.maxBitsPerPoint = 2'000'000; // several blocks at the top points
     s.link.echoDelayUs = 40;
     s.link.echoGain = 0.3;
     return s;
@@ -114,7 +117,8 @@ TEST(BerSweep, SplitRangesGiveTheLinesOfOneRun) {
     low.snrMaxDb = 6;
     high.snrMinDb = 8;
     std::vector<BerPoint> joined = BerSweep(low).run();
-    for (const BerPoint& p : BerSweep(high).run()) joined.push_back(p);
+    for (const BerPoint& p : BerSweep(high).run())
+        joined.push_back(p);
     EXPECT_EQ(berCsv(joined), berCsv(BerSweep(whole).run()));
 }
 
@@ -131,12 +135,12 @@ TEST(BerSweep, StopsAtTheErrorTargetOrTheBitLimit) {
     s.snrMaxDb = 30;
     s.snrStepDb = 10;
     s.errorsPerPoint = 50;
-    s.maxBitsPerPoint = 100'010;  // not a whole number of 32-bit symbols
+    s.maxBitsPerPoint = 100'010; // not a whole number of 32-bit symbols
     const auto points = BerSweep(s).run();
     ASSERT_EQ(points.size(), 4U);
     EXPECT_GE(points[0].errors, 50);
-    EXPECT_LT(points[0].errors, 50 + 32);  // stopped at the symbol that reached it
-    EXPECT_EQ(points[3].bits, 100'032);  // the first whole symbol at or past the limit
+    EXPECT_LT(points[0].errors, 50 + 32); // stopped at the symbol that reached it
+    EXPECT_EQ(points[3].bits, 100'032);   // the first whole symbol at or past the limit
     EXPECT_EQ(points[3].errors, 0);
 }
 
@@ -159,7 +163,7 @@ TEST(BerSweep, StopFlagEndsTheRunWithTheCompletePointsOnly) {
     BerSweepSettings s;
     s.snrMinDb = 0;
     s.snrMaxDb = 40;
-    s.maxBitsPerPoint = 4'000'000'000'000;  // would take hours
+    s.maxBitsPerPoint = 4'000'000'000'000; // would take hours
     s.errorsPerPoint = 1'000'000'000;
     std::atomic<bool> stop{false};
     std::thread stopper([&] {
@@ -194,8 +198,10 @@ TEST(BerSweep, PointIsItsBlocksMergedInOrderUnderTheStopRule) {
         const std::int64_t capSymbols = (s.maxBitsPerPoint + 27) / 28;
         ChainCounts total;
         for (std::int64_t block = 0; block * kSweepBlockSymbols < capSymbols; ++block) {
-            const std::int64_t symbols = std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
-            total += chain.run(sweepBlockStream(key, block), symbols, s.errorsPerPoint - total.bitErrors);
+            const std::int64_t symbols =
+                std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
+            total += chain.run(sweepBlockStream(key, block), symbols,
+                               s.errorsPerPoint - total.bitErrors);
             if (total.bitErrors >= s.errorsPerPoint) break;
         }
         EXPECT_EQ(p.bits, total.bits) << p.snrDb;
@@ -225,7 +231,8 @@ TEST(BerSweep, CarriersOffAreNeitherSentNorCounted) {
     for (const BerPoint& p : BerSweep(s).run()) {
         EXPECT_EQ(p.bits % 8, 0);
         const double expected = theoreticalBitErrorRate(p.snrDb) * static_cast<double>(p.bits);
-        EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected)) << p.snrDb;
+        EXPECT_NEAR(static_cast<double>(p.errors), expected, 4.0 * std::sqrt(4.0 * expected))
+            << p.snrDb;
         EXPECT_NE(p.settings.find("--carriers 00100001"), std::string::npos);
     }
 }
@@ -283,7 +290,8 @@ TEST(BerSweep, EbN0AxisReadsTheRangeInEbN0) {
     const std::vector<BerPoint> points = BerSweep(s).run();
     ASSERT_EQ(points.size(), 2U);
     EXPECT_EQ(points[0].ebN0Db, 2.0);
-    EXPECT_NEAR(points[0].snrDb, 2.0 + 10.0 * std::log10(4.0) - 10.0 * std::log10(924.0 / 896.0), 1e-12);
+    EXPECT_NEAR(points[0].snrDb, 2.0 + 10.0 * std::log10(4.0) - 10.0 * std::log10(924.0 / 896.0),
+                1e-12);
     EXPECT_DOUBLE_EQ(points[1].berTheory, theoreticalBitErrorRate(points[1].snrDb));
     // Keyed by the value as given: the same point alone gives the same line.
     BerSweepSettings alone = s;
@@ -292,11 +300,17 @@ TEST(BerSweep, EbN0AxisReadsTheRangeInEbN0) {
 }
 
 TEST(BerCsv, WritesDotsWhateverTheLocale) {
-    const BerPoint p{.snrDb = 2.5, .ebN0Db = -3.5, .bits = 320, .errors = 102, .ber = 0.31875,
-                     .berTheory = 0.3188506, .settings = "--snr 2.5:2.5:1"};
+    const BerPoint p{.snrDb = 2.5,
+                     .ebN0Db = -3.5,
+                     .bits = 320,
+                     .errors = 102,
+                     .ber = 0.31875,
+                     .berTheory = 0.3188506,
+                     .settings = "--snr 2.5:2.5:1"};
     EXPECT_EQ(berCsv({p}), "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n"
                            "2.5;320;102;3.187500e-01;3.188506e-01;-3.5;--snr 2.5:2.5:1\n");
-    const BerPoint q{.snrDb = 11, .ebN0Db = 5, .bits = 10'000'000, .berTheory = 1.5e-9, .settings = ""};
+    const BerPoint q{
+        .snrDb = 11, .ebN0Db = 5, .bits = 10'000'000, .berTheory = 1.5e-9, .settings = ""};
     EXPECT_EQ(berCsvLine(q), "11;10000000;0;0.000000e+00;1.500000e-09;5;\n");
 }
 

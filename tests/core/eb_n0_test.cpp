@@ -31,11 +31,12 @@ const double kFourBits = -10.0 * std::log10(4.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EbN0,
-    ::testing::Values(EbCase{GuardFill::Zeros, {28, 112}, kFourBits},
-                      EbCase{GuardFill::Zeros, {21, 75}, kFourBits},
-                      EbCase{GuardFill::CyclicPrefix, {28, 112}, kFourBits + 10.0 * std::log10(924.0 / 896.0)},
-                      // Ts 607.9, Tg 21.5: the useful part is 8 x 75 = 600 µs, not Ts.
-                      EbCase{GuardFill::CyclicPrefix, {21, 75}, kFourBits + 10.0 * std::log10(621.0 / 600.0)}));
+    ::testing::Values(
+        EbCase{GuardFill::Zeros, {28, 112}, kFourBits},
+        EbCase{GuardFill::Zeros, {21, 75}, kFourBits},
+        EbCase{GuardFill::CyclicPrefix, {28, 112}, kFourBits + 10.0 * std::log10(924.0 / 896.0)},
+        // Ts 607.9, Tg 21.5: the useful part is 8 x 75 = 600 µs, not Ts.
+        EbCase{GuardFill::CyclicPrefix, {21, 75}, kFourBits + 10.0 * std::log10(621.0 / 600.0)}));
 
 } // namespace
 } // namespace cofdm

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <random>
 
-#include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/link/link_gains.h"
 #include "cofdm/link/link_model.h"
+#include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/sweep/sweep_link.h"
 #include "link_fixture.h"
 
@@ -33,7 +33,8 @@ BerSweepSettings sweepOf(const ChannelCase& c) {
     s.link.guardFill = c.cyclicPrefix ? GuardFill::CyclicPrefix : GuardFill::Zeros;
     s.link.equalise = c.equalise;
     s.link.normalise = c.normalise;
-    for (int k = 0; k < kCarrierCount; ++k) s.link.carriersOn[k] = c.carriers[k] == '1';
+    for (int k = 0; k < kCarrierCount; ++k)
+        s.link.carriersOn[k] = c.carriers[k] == '1';
     s.tsUs = c.tsUs;
     s.tgUs = c.tgUs;
     return s;
@@ -44,14 +45,16 @@ std::vector<SymbolPatterns> randomSymbols(int count, unsigned seed) {
     std::uniform_int_distribution<int> nibble(0, 15);
     std::vector<SymbolPatterns> symbols(static_cast<std::size_t>(count));
     for (SymbolPatterns& symbol : symbols) {
-        for (auto& value : symbol) value = static_cast<std::uint8_t>(nibble(engine));
+        for (auto& value : symbol)
+            value = static_cast<std::uint8_t>(nibble(engine));
     }
     return symbols;
 }
 
 TransmittedTick tickOf(const SymbolPatterns& symbol) {
     std::array<BitString, kCarrierCount> patterns;
-    for (int k = 0; k < kCarrierCount; ++k) patterns[k] = NibbleToBitString(symbol[k]);
+    for (int k = 0; k < kCarrierCount; ++k)
+        patterns[k] = NibbleToBitString(symbol[k]);
     return test::tickOfPatterns(patterns);
 }
 
@@ -71,27 +74,30 @@ TEST_P(NoiselessChain, GivesTheModelsReceivedPoints) {
     for (std::size_t n = 0; n < symbols.size(); ++n) {
         const TickReception plain = model.receive(tickOf(symbols[n]), timing);
         for (int k = 0; k < kCarrierCount; ++k) {
-            EXPECT_NEAR(fast[n][k].re, plain.carriers[k].received.re, 1e-12) << "symbol " << n << " carrier " << k;
-            EXPECT_NEAR(fast[n][k].im, plain.carriers[k].received.im, 1e-12) << "symbol " << n << " carrier " << k;
+            EXPECT_NEAR(fast[n][k].re, plain.carriers[k].received.re, 1e-12)
+                << "symbol " << n << " carrier " << k;
+            EXPECT_NEAR(fast[n][k].im, plain.carriers[k].received.im, 1e-12)
+                << "symbol " << n << " carrier " << k;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, NoiselessChain,
-    ::testing::Values(ChannelCase{0, 0.0, false, true, 896, 28},     // clean
-                      ChannelCase{0, 0.0, true, true, 600, 20},      // clean, cyclic prefix
-                      ChannelCase{10, 0.5, true, true, 896, 28},     // echo inside the prefix
-                      ChannelCase{10, 0.5, false, true, 896, 28},    // inside a guard of zeros
-                      ChannelCase{10, 0.5, true, false, 1000, 30},   // not equalised
-                      ChannelCase{30, 0.8, true, true, 1000, 30},    // as long as the guard
-                      ChannelCase{60, 0.7, true, true, 896, 28},     // beyond the guard
-                      ChannelCase{100, 1.0, false, true, 600, 20},   // longest, gain 1
-                      ChannelCase{56, 1.0, true, true, 896, 28},     // gain 1: deep fades
-                      ChannelCase{0, 0.5, false, false, 700, 25},    // flat gain
-                      ChannelCase{20, 0.5, false, true, 896, 28, false},            // not normalised
-                      ChannelCase{20, 0.5, true, true, 896, 28, true, "11110111"},  // a carrier off
-                      ChannelCase{75, 1.0, false, true, 600, 28, true, "00001000"}, // one carrier on
+    ::testing::Values(ChannelCase{0, 0.0, false, true, 896, 28},         // clean
+                      ChannelCase{0, 0.0, true, true, 600, 20},          // clean, cyclic prefix
+                      ChannelCase{10, 0.5, true, true, 896, 28},         // echo inside the prefix
+                      ChannelCase{10, 0.5, false, true, 896, 28},        // inside a guard of zeros
+                      ChannelCase{10, 0.5, true, false, 1000, 30},       // not equalised
+                      ChannelCase{30, 0.8, true, true, 1000, 30},        // as long as the guard
+                      ChannelCase{60, 0.7, true, true, 896, 28},         // beyond the guard
+                      ChannelCase{100, 1.0, false, true, 600, 20},       // longest, gain 1
+                      ChannelCase{56, 1.0, true, true, 896, 28},         // gain 1: deep fades
+                      ChannelCase{0, 0.5, false, false, 700, 25},        // flat gain
+                      ChannelCase{20, 0.5, false, true, 896, 28, false}, // not normalised
+                      ChannelCase{20, 0.5, true, true, 896, 28, true, "11110111"}, // a carrier off
+                      ChannelCase{75, 1.0, false, true, 600, 28, true,
+                                  "00001000"}, // one carrier on
                       ChannelCase{45, 0.6, false, false, 896, 28, false, "01101101"}));
 
 // The noise each carrier gets: variance and correlation between the axes of
@@ -165,7 +171,8 @@ TEST_P(NoisyChainRates, AgreeWithTheModel) {
     noisy.snrDb = c.snrDb;
     LinkModel model(noisy);
     const std::vector<SymbolPatterns> symbols = randomSymbols(kSymbols, 17);
-    for (const SymbolPatterns& symbol : symbols) model.receive(tickOf(symbol), settings.timing());
+    for (const SymbolPatterns& symbol : symbols)
+        model.receive(tickOf(symbol), settings.timing());
     const ErrorCounters& plain = model.counters();
 
     ASSERT_EQ(fast.bits, plain.bits);

@@ -153,13 +153,15 @@ TEST(LinkModel, GainWithAPrefixCoveringTheEchoIsTheCircularResponse) {
         const CarrierGains gains = model.carrierGains(timing);
         std::mt19937 engine(3);
         for (int k = 0; k < kCarrierCount; ++k) {
-            EXPECT_LE(distance(gains[k].gain, response[k]), 1e-12) << "delay " << delay << " carrier " << k;
+            EXPECT_LE(distance(gains[k].gain, response[k]), 1e-12)
+                << "delay " << delay << " carrier " << k;
         }
         for (int i = 0; i < 5; ++i) {
             const TransmittedTick tick = randomTick(engine);
             const TickReception reception = model.receive(tick, timing);
             for (int k = 0; k < kCarrierCount; ++k) {
-                EXPECT_LE(distance(reception.carriers[k].received, response[k] * tick.points[k]), 1e-12)
+                EXPECT_LE(distance(reception.carriers[k].received, response[k] * tick.points[k]),
+                          1e-12)
                     << "delay " << delay << " carrier " << k;
             }
         }

@@ -44,9 +44,8 @@ inline std::array<ComplexPoint, kCarrierCount> circularResponse(int delayUs, dou
     std::array<ComplexPoint, kCarrierCount> response{};
     for (int k = 0; k < kCarrierCount; ++k) {
         const double step = -2.0 * std::numbers::pi * k / kCarrierCount;
-        const ComplexPoint spread =
-            ComplexPoint{static_cast<double>(hold - rho) / hold, 0.0} +
-            (static_cast<double>(rho) / hold) * polar(1.0, step);
+        const ComplexPoint spread = ComplexPoint{static_cast<double>(hold - rho) / hold, 0.0} +
+                                    (static_cast<double>(rho) / hold) * polar(1.0, step);
         response[k] = ComplexPoint{1.0, 0.0} + gain * (polar(1.0, step * q) * spread);
     }
     return response;

@@ -73,16 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
                  zerosGuardGain(3, 1, 1.0, 112)},
         // "Porteuse 5": 1 + 12/112 - 7/8 100/112 = 0.3259 (-9.7 dB), where
         // H = 1 + 12/112 - 100/112 = 0.2143 (-13.4 dB).
-        GainCase{"zeros 100 us gain 1, Porteuse 5", echo(100, 1.0, GuardFill::Zeros), kDefault, 4,
+        GainCase{"zeros 100 us gain 1, Porteuse 5",
+                 echo(100, 1.0, GuardFill::Zeros),
+                 kDefault,
+                 4,
                  {1.0 + 12.0 / 112.0 - 7.0 / 8.0 * 100.0 / 112.0, 0.0}},
         // Ts 600, 75 µs: H_5 = 0 (a notch of the circular response), but an
         // eighth of the echo falls on the guard: the own gain is 1 - 7/8.
-        GainCase{"zeros, echo of one hold, Porteuse 5", echo(75, 1.0, GuardFill::Zeros),
-                 SymbolTiming{28, 75}, 4, {1.0 / 8.0, 0.0}},
+        GainCase{"zeros, echo of one hold, Porteuse 5",
+                 echo(75, 1.0, GuardFill::Zeros),
+                 SymbolTiming{28, 75},
+                 4,
+                 {1.0 / 8.0, 0.0}},
         // A prefix covering the echo: H_k itself; one hold of delay turns
         // carrier 2 by -45° (the echo comes late: e^(-2 pi i k d / T)).
-        GainCase{"prefix, echo of one hold, carrier 2", echo(10, 0.5, GuardFill::CyclicPrefix),
-                 SymbolTiming{100, 10}, 1,
+        GainCase{"prefix, echo of one hold, carrier 2",
+                 echo(10, 0.5, GuardFill::CyclicPrefix),
+                 SymbolTiming{100, 10},
+                 1,
                  {1.0 + 0.5 * std::sqrt(0.5), -0.5 * std::sqrt(0.5)}},
         GainCase{"prefix 20 us 0.5, carrier 3", echo(20, 0.5, GuardFill::CyclicPrefix), kDefault, 2,
                  circularResponse(20, 0.5, kDefault)[2]}));
@@ -141,9 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, Normalisation,
     ::testing::Values(MaskCase{echo(20, 0.5, GuardFill::Zeros), kDefault, kAllCarriersOn},
                       MaskCase{echo(20, 0.5, GuardFill::CyclicPrefix), kDefault, kAllCarriersOn},
-                      MaskCase{echo(100, 1.0, GuardFill::Zeros), kDefault,
+                      MaskCase{echo(100, 1.0, GuardFill::Zeros),
+                               kDefault,
                                {true, true, true, true, false, true, true, true}},
-                      MaskCase{echo(60, 0.7, GuardFill::CyclicPrefix), SymbolTiming{21, 75},
+                      MaskCase{echo(60, 0.7, GuardFill::CyclicPrefix),
+                               SymbolTiming{21, 75},
                                {false, false, true, false, false, false, false, false}}));
 
 // At 20 µs / 0.5 the echo adds nearly in phase (+3 dB on average without
@@ -152,7 +162,8 @@ TEST(Normalisation, OnByDefaultAndOffKeepsTheEchosPower) {
     EXPECT_TRUE(LinkSettings{}.normalise);
     const LinkSettings off = echo(20, 0.5, GuardFill::CyclicPrefix, false);
     double mean = 0.0;
-    for (const CarrierGain& g : LinkModel(off).carrierGains(kDefault)) mean += norm(g.gain) / 8;
+    for (const CarrierGain& g : LinkModel(off).carrierGains(kDefault))
+        mean += norm(g.gain) / 8;
     EXPECT_NEAR(10.0 * std::log10(mean), 3.0, 0.1);
 }
 
@@ -162,7 +173,8 @@ TEST(NoiseScale, IsOneWithoutTheEqualiser) {
     BerSweepSettings s;
     s.link = echo(20, 0.5, GuardFill::CyclicPrefix, false);
     s.link.equalise = false;
-    for (double scale : sweepLinkOperator(s).noiseScale) EXPECT_EQ(scale, 1.0);
+    for (double scale : sweepLinkOperator(s).noiseScale)
+        EXPECT_EQ(scale, 1.0);
     s.link.equalise = true;
     const auto gains = LinkModel(s.link).carrierGains(s.timing());
     const auto op = sweepLinkOperator(s);
@@ -179,11 +191,13 @@ TEST(EchoChannel, RemembersTheLastMicrosecondsSent) {
         GaussianNoise unused;
         const int length = 924;
         std::vector<ComplexPoint> ramp(length);
-        for (int t = 0; t < length; ++t) ramp[t] = {t + 1.0, 0.5 * t};
+        for (int t = 0; t < length; ++t)
+            ramp[t] = {t + 1.0, 0.5 * t};
         channel.pass(ramp, settings, 0.0, unused);
         const auto out = channel.pass(std::vector<ComplexPoint>(length), settings, 0.0, unused);
         for (int t = 0; t < length; ++t) {
-            const ComplexPoint expected = t < delay ? 0.5 * ramp[length - delay + t] : ComplexPoint{};
+            const ComplexPoint expected =
+                t < delay ? 0.5 * ramp[length - delay + t] : ComplexPoint{};
             ASSERT_EQ(out[t], expected) << "delay " << delay << " µs " << t;
         }
     }
@@ -209,7 +223,8 @@ TEST(Evm, IsTheSameWhateverIsSent) {
         settings.snrDb = 20.0;
         LinkModel model(settings);
         std::mt19937 engine(4);
-        for (int i = 0; i < 200; ++i) model.receive(source(engine), kDefault);
+        for (int i = 0; i < 200; ++i)
+            model.receive(source(engine), kDefault);
         EXPECT_NEAR(model.counters().evmPercent(), 10.0, 0.63);
     }
 }
@@ -223,7 +238,8 @@ TEST(Evm, HalfThePointIsFiftyPercent) {
     LinkModel model(settings);
     for (int half = 0; half < 2; ++half) {
         std::array<BitString, kCarrierCount> patterns;
-        for (int k = 0; k < kCarrierCount; ++k) patterns[k] = NibbleToBitString(8 * half + k);
+        for (int k = 0; k < kCarrierCount; ++k)
+            patterns[k] = NibbleToBitString(8 * half + k);
         model.receive(test::tickOfPatterns(patterns), kDefault);
     }
     EXPECT_NEAR(model.counters().evmPercent(), 50.0, 1e-9);
@@ -237,7 +253,8 @@ TEST(CarrierMask, ErrorsAreCountedOnTheirOwnCarrier) {
     settings.carriersOn = {false, true, false, false, false, false, false, false};
     LinkModel model(settings);
     std::mt19937 engine(6);
-    for (int i = 0; i < 100; ++i) model.receive(test::randomTick(engine), kDefault);
+    for (int i = 0; i < 100; ++i)
+        model.receive(test::randomTick(engine), kDefault);
     const ErrorCounters& counters = model.counters();
     ASSERT_GT(counters.bitErrors, 0);
     EXPECT_EQ(counters.carrierBitErrors[1], counters.bitErrors);

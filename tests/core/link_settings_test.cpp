@@ -6,9 +6,9 @@
 #include <limits>
 #include <random>
 
+#include "cofdm/link/constellation.h"
 #include "cofdm/link/error_theory.h"
 #include "cofdm/link/link_model.h"
-#include "cofdm/link/constellation.h"
 #include "cofdm/transmitter/symbol_mapper.h"
 #include "link_fixture.h"
 
@@ -73,29 +73,29 @@ TEST(LinkSettings, NothingIsNanAtTheEnds) {
     const SymbolTiming timing = symbolTimingFromKnobs(800.0, 30.0); // hold 100 µs
     for (GuardFill fill : {GuardFill::Zeros, GuardFill::CyclicPrefix}) {
         for (int delay : {0, 30, 100}) {
-          for (bool normalise : {false, true}) {
-            LinkSettings settings;
-            settings.normalise = normalise;
-            settings.noiseOn = true;
-            settings.snrDb = 0.0;
-            settings.echoGain = 1.0;
-            settings.echoDelayUs = delay;
-            settings.guardFill = fill;
-            LinkModel model(settings);
-            std::mt19937 engine(2);
-            for (int i = 0; i < 20; ++i) {
-                const TickReception reception = model.receive(test::randomTick(engine), timing);
-                for (const CarrierReception& carrier : reception.carriers) {
-                    EXPECT_TRUE(std::isfinite(carrier.received.re));
-                    EXPECT_TRUE(std::isfinite(carrier.received.im));
-                    EXPECT_EQ(carrier.decidedPattern.size(), 4u);
+            for (bool normalise : {false, true}) {
+                LinkSettings settings;
+                settings.normalise = normalise;
+                settings.noiseOn = true;
+                settings.snrDb = 0.0;
+                settings.echoGain = 1.0;
+                settings.echoDelayUs = delay;
+                settings.guardFill = fill;
+                LinkModel model(settings);
+                std::mt19937 engine(2);
+                for (int i = 0; i < 20; ++i) {
+                    const TickReception reception = model.receive(test::randomTick(engine), timing);
+                    for (const CarrierReception& carrier : reception.carriers) {
+                        EXPECT_TRUE(std::isfinite(carrier.received.re));
+                        EXPECT_TRUE(std::isfinite(carrier.received.im));
+                        EXPECT_EQ(carrier.decidedPattern.size(), 4u);
+                    }
                 }
+                EXPECT_TRUE(std::isfinite(model.counters().evmPercent()));
+                EXPECT_TRUE(std::isfinite(model.counters().bitErrorRate()));
+                for (const CarrierGain& g : model.carrierGains(timing))
+                    EXPECT_TRUE(std::isfinite(abs(g.gain)));
             }
-            EXPECT_TRUE(std::isfinite(model.counters().evmPercent()));
-            EXPECT_TRUE(std::isfinite(model.counters().bitErrorRate()));
-            for (const CarrierGain& g : model.carrierGains(timing))
-                EXPECT_TRUE(std::isfinite(abs(g.gain)));
-          }
         }
     }
 }
@@ -107,10 +107,10 @@ TEST(Constellation, DecisionThresholdsLieHalfwayBetweenTheLevels) {
         double in;
         double out;
     };
-    for (const Case c : {Case{-5.0, -1.0}, Case{-0.66, -1.0}, Case{-0.65, -0.3}, Case{-0.01, -0.3},
-                         Case{0.0, 0.3}, Case{0.62, 0.3}, Case{-0.62, -0.3}, Case{0.64, 0.3},
-                         Case{0.65, 1.0}, Case{9.0, 1.0}, Case{kNaN, -1.0}, Case{kInf, 1.0},
-                         Case{-kInf, -1.0}}) {
+    for (const Case c :
+         {Case{-5.0, -1.0}, Case{-0.66, -1.0}, Case{-0.65, -0.3}, Case{-0.01, -0.3}, Case{0.0, 0.3},
+          Case{0.62, 0.3}, Case{-0.62, -0.3}, Case{0.64, 0.3}, Case{0.65, 1.0}, Case{9.0, 1.0},
+          Case{kNaN, -1.0}, Case{kInf, 1.0}, Case{-kInf, -1.0}}) {
         EXPECT_EQ(Constellation::panel().decidedLevel(c.in), c.out) << c.in;
     }
 }
@@ -135,18 +135,19 @@ TEST(Constellation, PanelMappingAndEnergy) {
         const char* bits;
         ComplexPoint point;
     };
-    for (const Row& row : {Row{"0000", {-0.3, -0.3}}, Row{"0001", {-1, -0.3}}, Row{"0010", {-0.3, -1}},
-                           Row{"0011", {-1, -1}}, Row{"0100", {0.3, -0.3}}, Row{"0101", {0.3, -1}},
-                           Row{"0110", {1, -0.3}}, Row{"0111", {1, -1}}, Row{"1000", {-0.3, 0.3}},
-                           Row{"1001", {-0.3, 1}}, Row{"1010", {-1, 0.3}}, Row{"1011", {-1, 1}},
-                           Row{"1100", {0.3, 0.3}}, Row{"1101", {1, 0.3}}, Row{"1110", {0.3, 1}},
-                           Row{"1111", {1, 1}}}) {
+    for (const Row& row : {Row{"0000", {-0.3, -0.3}}, Row{"0001", {-1, -0.3}},
+                           Row{"0010", {-0.3, -1}}, Row{"0011", {-1, -1}}, Row{"0100", {0.3, -0.3}},
+                           Row{"0101", {0.3, -1}}, Row{"0110", {1, -0.3}}, Row{"0111", {1, -1}},
+                           Row{"1000", {-0.3, 0.3}}, Row{"1001", {-0.3, 1}}, Row{"1010", {-1, 0.3}},
+                           Row{"1011", {-1, 1}}, Row{"1100", {0.3, 0.3}}, Row{"1101", {1, 0.3}},
+                           Row{"1110", {0.3, 1}}, Row{"1111", {1, 1}}}) {
         EXPECT_EQ(panel.point(Constellation::valueOfBits(row.bits).value()), row.point) << row.bits;
     }
     // (0.09 + 1) / 2 per axis, two axes.
     EXPECT_EQ(panel.meanEnergy(), 1.09);
     EXPECT_DOUBLE_EQ(panel.rms(), std::sqrt(1.09));
-    EXPECT_THROW(Constellation("twice", {-1, -0.3, 0.3, 1}, {-0.65, 0, 0.65}, {}), std::invalid_argument);
+    EXPECT_THROW(Constellation("twice", {-1, -0.3, 0.3, 1}, {-0.65, 0, 0.65}, {}),
+                 std::invalid_argument);
 }
 
 // The exact rates against a direct count on the independent axes: a symbol is
@@ -186,10 +187,9 @@ TEST(ErrorTheory, BitRateLiesBetweenAQuarterAndAllOfTheSymbolRate) {
 // A sign error on one axis also swaps which axis carries the last two bits:
 // (1, 0.3) "1101" decided as (1, -0.3) "0110" costs three bits, not one.
 TEST(ErrorTheory, MappingIsNotGray) {
-    EXPECT_EQ(
-        bitDifferences(Constellation::panel().valueOf({1.0, 0.3}).value(),
-                       Constellation::panel().valueOf({1.0, -0.3}).value()),
-        3);
+    EXPECT_EQ(bitDifferences(Constellation::panel().valueOf({1.0, 0.3}).value(),
+                             Constellation::panel().valueOf({1.0, -0.3}).value()),
+              3);
     // At high SNR nearly every error is one axis crossing one boundary, so a
     // Gray mapping would give BER = SER / 4; this one gives more.
     EXPECT_GT(theoreticalBitErrorRate(20.0), 1.2 * theoreticalSymbolErrorRate(20.0) / 4.0);

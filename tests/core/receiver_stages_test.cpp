@@ -21,12 +21,14 @@ namespace {
 // The line as a ramp: value t + 1 at µs t, on the real part.
 std::vector<ComplexPoint> ramp(int length) {
     std::vector<ComplexPoint> line(static_cast<std::size_t>(length));
-    for (int t = 0; t < length; ++t) line[static_cast<std::size_t>(t)] = {t + 1.0, -(t + 1.0)};
+    for (int t = 0; t < length; ++t)
+        line[static_cast<std::size_t>(t)] = {t + 1.0, -(t + 1.0)};
     return line;
 }
 
 TEST(GuardRemoval, KeepsTheEightHoldsAfterTheGuard) {
-    for (const SymbolTiming timing : {SymbolTiming{28, 112}, SymbolTiming{0, 1}, SymbolTiming{21, 75}}) {
+    for (const SymbolTiming timing :
+         {SymbolTiming{28, 112}, SymbolTiming{0, 1}, SymbolTiming{21, 75}}) {
         const std::vector<ComplexPoint> symbol = ramp(timing.symbolUs());
         const auto useful = GuardRemoval(timing).usefulPart(symbol);
         ASSERT_EQ(static_cast<int>(useful.size()), 8 * timing.holdUs);
@@ -52,7 +54,8 @@ TEST(HoldAveraging, AveragesEachHoldOfTheRamp) {
 
 TEST(CarrierFft, UndoesThePanelsInverseTransform) {
     std::array<ComplexPoint, kCarrierCount> points{};
-    for (int k = 0; k < kCarrierCount; ++k) points[k] = {0.3 * k - 1.0, 1.0 - 0.2 * k};
+    for (int k = 0; k < kCarrierCount; ++k)
+        points[k] = {0.3 * k - 1.0, 1.0 - 0.2 * k};
     std::array<ComplexPoint, kCarrierCount> samples{};
     InverseFft(kCarrierCount, samples.data(), points.data());
     const auto back = carrierValues(samples);
@@ -116,7 +119,8 @@ TEST(Decision, DecidesAnyConstellationItIsGiven) {
     const double a = 1.0 / std::sqrt(10.0);
     std::array<Constellation::LevelPair, 16> gray{};
     const int grayLevel[4] = {0, 1, 3, 2}; // bits 00, 01, 10, 11 -> level index
-    for (int v = 0; v < 16; ++v) gray[v] = {grayLevel[v >> 2], grayLevel[v & 3]};
+    for (int v = 0; v < 16; ++v)
+        gray[v] = {grayLevel[v >> 2], grayLevel[v & 3]};
     const Constellation qam("16-QAM Gray", {-3 * a, -a, a, 3 * a}, {-2 * a, 0.0, 2 * a}, gray);
     EXPECT_NEAR(qam.meanEnergy(), 1.0, 1e-15);
     const Decision decision(qam);
@@ -126,7 +130,8 @@ TEST(Decision, DecidesAnyConstellationItIsGiven) {
         // Nudged towards its nearest neighbour, short of the threshold.
         EXPECT_EQ(decision.decide({p.re + 0.9 * a * (p.re < 0 ? 1 : -1), p.im}), v);
         // Past it: a Gray neighbour, one bit away.
-        EXPECT_EQ(bitDifferences(decision.decide({p.re + 1.1 * a * (p.re < 0 ? 1 : -1), p.im}), v), 1);
+        EXPECT_EQ(bitDifferences(decision.decide({p.re + 1.1 * a * (p.re < 0 ? 1 : -1), p.im}), v),
+                  1);
     }
 }
 

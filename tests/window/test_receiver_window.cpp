@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(byName<RotaryKnob>(window, QStringLiteral("Retard de l'écho"))->position(), 37.0);
         QCOMPARE(settings.echoGain, 0.25);
         QCOMPARE(settings.guardFill, cofdm::GuardFill::CyclicPrefix);
-        QVERIFY(!settings.equalisation);
+        QVERIFY(!settings.equalise);
         QCOMPARE(settings.seed, 77u);
     }
 

@@ -25,16 +25,28 @@ struct ComplexPoint {
     constexpr bool operator==(const ComplexPoint&) const = default;
 };
 
-constexpr ComplexPoint operator+(ComplexPoint a, ComplexPoint b) { return a += b; }
-constexpr ComplexPoint operator-(ComplexPoint a, ComplexPoint b) { return a -= b; }
+constexpr ComplexPoint operator+(ComplexPoint a, ComplexPoint b) {
+    return a += b;
+}
+constexpr ComplexPoint operator-(ComplexPoint a, ComplexPoint b) {
+    return a -= b;
+}
 constexpr ComplexPoint operator*(ComplexPoint a, ComplexPoint b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
-constexpr ComplexPoint operator*(double s, ComplexPoint a) { return {s * a.re, s * a.im}; }
-constexpr ComplexPoint conj(ComplexPoint a) { return {a.re, -a.im}; }
+constexpr ComplexPoint operator*(double s, ComplexPoint a) {
+    return {s * a.re, s * a.im};
+}
+constexpr ComplexPoint conj(ComplexPoint a) {
+    return {a.re, -a.im};
+}
 // |a|^2.
-constexpr double norm(ComplexPoint a) { return a.re * a.re + a.im * a.im; }
-inline double abs(ComplexPoint a) { return std::hypot(a.re, a.im); }
+constexpr double norm(ComplexPoint a) {
+    return a.re * a.re + a.im * a.im;
+}
+inline double abs(ComplexPoint a) {
+    return std::hypot(a.re, a.im);
+}
 // a / b; b = 0 gives infinities or NaN, as a division does.
 constexpr ComplexPoint operator/(ComplexPoint a, ComplexPoint b) {
     const double d = norm(b);

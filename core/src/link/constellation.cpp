@@ -23,7 +23,8 @@ Constellation::Constellation(std::string name, std::array<double, kLevels> level
     // Every pair of levels is a point, so the mean energy is twice the mean
     // square level of one axis (summed this way 1.09 stays exactly 1.09).
     double sum = 0.0;
-    for (double level : levels_) sum += level * level;
+    for (double level : levels_)
+        sum += level * level;
     meanEnergy_ = 2.0 * sum / kLevels;
 }
 
@@ -51,7 +52,9 @@ const Constellation& Constellation::panel() {
     return constellation;
 }
 
-double Constellation::rms() const { return std::sqrt(meanEnergy_); }
+double Constellation::rms() const {
+    return std::sqrt(meanEnergy_);
+}
 
 std::optional<int> Constellation::valueOf(ComplexPoint point) const {
     for (int v = 0; v < kPoints; ++v) {
@@ -70,6 +73,8 @@ std::optional<int> Constellation::valueOfBits(std::string_view text) {
     return value;
 }
 
-int bitDifferences(int a, int b) { return std::popcount(static_cast<unsigned>((a ^ b) & 15)); }
+int bitDifferences(int a, int b) {
+    return std::popcount(static_cast<unsigned>((a ^ b) & 15));
+}
 
 } // namespace cofdm

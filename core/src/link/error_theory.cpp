@@ -11,7 +11,9 @@ namespace {
 constexpr int kLevels = Constellation::kLevels;
 
 // P(x > z) for a standard normal x.
-double upperTail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
+double upperTail(double z) {
+    return 0.5 * std::erfc(z / std::sqrt(2.0));
+}
 
 // P(low < x < high) for a standard normal x, computed from the tail that keeps
 // small probabilities accurate.
@@ -30,7 +32,8 @@ AxisTransitions axisTransitions(double snrDb, const Constellation& c) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     std::array<double, kLevels + 1> boundaries{};
     boundaries[0] = -kInfinity;
-    for (int i = 0; i < kLevels - 1; ++i) boundaries[i + 1] = c.thresholds()[i];
+    for (int i = 0; i < kLevels - 1; ++i)
+        boundaries[i + 1] = c.thresholds()[i];
     boundaries[kLevels] = kInfinity;
     AxisTransitions transition{};
     for (int a = 0; a < kLevels; ++a) {
@@ -68,8 +71,8 @@ double theoreticalBitErrorRate(double snrDb, const Constellation& c) {
     double wrongBits = 0.0;
     for (int sent = 0; sent < Constellation::kPoints; ++sent) {
         for (int decided = 0; decided < Constellation::kPoints; ++decided) {
-            wrongBits += decisionProbability(transition, c, sent, decided) *
-                         bitDifferences(sent, decided);
+            wrongBits +=
+                decisionProbability(transition, c, sent, decided) * bitDifferences(sent, decided);
         }
     }
     return wrongBits / (Constellation::kPoints * Constellation::kBitsPerPoint);

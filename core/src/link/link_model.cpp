@@ -11,7 +11,8 @@ namespace {
 
 CarrierMask both(const CarrierMask& a, const CarrierMask& b) {
     CarrierMask on{};
-    for (int k = 0; k < kCarrierCount; ++k) on[k] = a[k] && b[k];
+    for (int k = 0; k < kCarrierCount; ++k)
+        on[k] = a[k] && b[k];
     return on;
 }
 
@@ -30,7 +31,8 @@ std::array<ComplexPoint, kCarrierCount> samplesSent(const TransmittedTick& tick,
     std::array<ComplexPoint, kCarrierCount> offSamples{};
     InverseFft(kCarrierCount, offSamples.data(), offPoints.data());
     std::array<ComplexPoint, kCarrierCount> samples = tick.timeSamples;
-    for (int m = 0; m < kCarrierCount; ++m) samples[m] -= offSamples[m];
+    for (int m = 0; m < kCarrierCount; ++m)
+        samples[m] -= offSamples[m];
     return samples;
 }
 
@@ -72,11 +74,11 @@ TickReception LinkModel::receive(const TransmittedTick& tick, SymbolTiming timin
 
     const std::vector<ComplexPoint> symbol =
         transmittedSymbol(samplesSent(tick, on), timing, settings_.guardFill);
-    const double variance = settings_.noiseOn ? noiseVariancePerUs(settings_.snrDb,
-                                                                   constellation_.meanEnergy(),
-                                                                   timing)
-                                              : 0.0;
-    reception.receivedSignal = channel_.pass(symbol, settings_, variance, noise_, link.channelScale);
+    const double variance =
+        settings_.noiseOn ? noiseVariancePerUs(settings_.snrDb, constellation_.meanEnergy(), timing)
+                          : 0.0;
+    reception.receivedSignal =
+        channel_.pass(symbol, settings_, variance, noise_, link.channelScale);
 
     const ReceiverChain receiver(constellation_, timing, link.carriers, settings_.equalise);
     const auto values = receiver.carrierValues(reception.receivedSignal);

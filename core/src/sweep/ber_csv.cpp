@@ -15,23 +15,27 @@ std::string shortest(double value) {
 
 std::string scientific(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
     return {buffer, result.ptr};
 }
 
 } // namespace
 
-std::string berCsvHeader() { return "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n"; }
+std::string berCsvHeader() {
+    return "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n";
+}
 
 std::string berCsvLine(const BerPoint& point) {
-    return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' + std::to_string(point.errors) + ';' +
-           scientific(point.ber) + ';' + scientific(point.berTheory) + ';' + shortest(point.ebN0Db) + ';' +
-           point.settings + '\n';
+    return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' +
+           std::to_string(point.errors) + ';' + scientific(point.ber) + ';' +
+           scientific(point.berTheory) + ';' + shortest(point.ebN0Db) + ';' + point.settings + '\n';
 }
 
 std::string berCsv(const std::vector<BerPoint>& points) {
     std::string text = berCsvHeader();
-    for (const BerPoint& point : points) text += berCsvLine(point);
+    for (const BerPoint& point : points)
+        text += berCsvLine(point);
     return text;
 }
 

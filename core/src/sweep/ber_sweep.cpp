@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "cofdm/sweep/fast_link_chain.h"
-#include "cofdm/sweep/sweep_options.h"
 #include "cofdm/sweep/sweep_link.h"
+#include "cofdm/sweep/sweep_options.h"
 
 namespace cofdm {
 
@@ -17,7 +17,8 @@ namespace {
 
 std::int64_t bitsPerSymbol(const LinkOperator& link) {
     std::int64_t bits = 0;
-    for (bool on : link.carriersOn) bits += on ? Constellation::kBitsPerPoint : 0;
+    for (bool on : link.carriersOn)
+        bits += on ? Constellation::kBitsPerPoint : 0;
     return std::max<std::int64_t>(bits, 1);
 }
 
@@ -41,8 +42,8 @@ struct PointWork {
     FastLinkChain chain;
     std::int64_t capSymbols;
     std::int64_t blockCount;
-    std::int64_t nextBlock = 0;  // the next block to hand out
-    std::int64_t merged = 0;     // blocks added to total, in order
+    std::int64_t nextBlock = 0; // the next block to hand out
+    std::int64_t merged = 0;    // blocks added to total, in order
     std::map<std::int64_t, ChainCounts> pending;
     ChainCounts total;
     bool done = false;
@@ -57,15 +58,18 @@ public:
           workers_(sweepWorkerCount(settings.threads)), observer_(observer), stop_(stop) {
         const LinkOperator link = sweepLinkOperator(settings);
         points_.reserve(snrPoints.size());
-        for (double axisDb : snrPoints) points_.emplace_back(axisDb, settings, link, maxBits_);
+        for (double axisDb : snrPoints)
+            points_.emplace_back(axisDb, settings, link, maxBits_);
         remaining_ = static_cast<int>(points_.size());
     }
 
     std::vector<BerPoint> run() {
         std::vector<std::thread> pool;
-        for (int i = 1; i < workers_; ++i) pool.emplace_back([this] { work(); });
+        for (int i = 1; i < workers_; ++i)
+            pool.emplace_back([this] { work(); });
         work();
-        for (std::thread& t : pool) t.join();
+        for (std::thread& t : pool)
+            t.join();
         std::vector<BerPoint> results;
         for (const PointWork& p : points_) {
             if (p.done) results.push_back(result(p));
@@ -120,7 +124,8 @@ private:
                 // The point ends inside this block: count it again up to the
                 // symbol where the errors reach the target.
                 if (needed < target_) {
-                    counts = p.chain.run(sweepBlockStream(p.key, p.merged), p.symbolsOfBlock(p.merged), needed);
+                    counts = p.chain.run(sweepBlockStream(p.key, p.merged),
+                                         p.symbolsOfBlock(p.merged), needed);
                 }
                 p.done = true;
             }
@@ -131,7 +136,8 @@ private:
         if (p.done) {
             p.pending.clear();
             --remaining_;
-            if (observer_.pointDone) observer_.pointDone(static_cast<int>(&p - points_.data()), result(p));
+            if (observer_.pointDone)
+                observer_.pointDone(static_cast<int>(&p - points_.data()), result(p));
         }
         reportProgress(p.done);
     }
@@ -144,7 +150,9 @@ private:
         point.errors = p.total.bitErrors;
         point.errorEvents = p.total.errorEvents;
         point.eventErrorSquares = p.total.eventErrorSquares;
-        point.ber = point.bits > 0 ? static_cast<double>(point.errors) / static_cast<double>(point.bits) : 0.0;
+        point.ber = point.bits > 0
+                        ? static_cast<double>(point.errors) / static_cast<double>(point.bits)
+                        : 0.0;
         point.berTheory = sweepTheoryBer(p.esN0Db);
         point.settings = sweepPointOptions(settings_, p.axisDb);
         return point;
@@ -158,7 +166,8 @@ private:
                 sum += 1.0;
                 continue;
             }
-            const double byErrors = static_cast<double>(p.total.bitErrors) / static_cast<double>(target_);
+            const double byErrors =
+                static_cast<double>(p.total.bitErrors) / static_cast<double>(target_);
             const double byBits = static_cast<double>(p.total.bits) / static_cast<double>(maxBits_);
             sum += std::min(1.0, std::max(byErrors, byBits));
         }
@@ -193,7 +202,8 @@ BerSweep::BerSweep(const BerSweepSettings& settings)
     : settings_(settings),
       snrPoints_(sweepSnrPoints(settings.snrMinDb, settings.snrMaxDb, settings.snrStepDb)) {}
 
-std::vector<BerPoint> BerSweep::run(const BerSweepObserver& observer, const std::atomic<bool>* stop) const {
+std::vector<BerPoint> BerSweep::run(const BerSweepObserver& observer,
+                                    const std::atomic<bool>* stop) const {
     if (snrPoints_.empty()) return {};
     SweepRun sweepRun(settings_, snrPoints_, observer, stop);
     return sweepRun.run();

@@ -37,7 +37,8 @@ double BerSweepSettings::ebN0Of(double axisDb) const {
 
 std::uint64_t pointStreamKey(std::uint64_t seed, double axisDb) {
     // splitmix64's finaliser over the seed and the SNR in thousandths of a dB.
-    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(snrInThousandths(axisDb));
+    std::uint64_t z =
+        seed * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(snrInThousandths(axisDb));
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);

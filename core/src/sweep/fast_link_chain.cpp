@@ -11,9 +11,10 @@ namespace cofdm {
 namespace {
 
 constexpr int kN = kCarrierCount;
-constexpr int kBatch = 64;  // symbols per pass through each step
+constexpr int kBatch = 64; // symbols per pass through each step
 
-static_assert(kBatch % NormalGenerator::kLanes == 0 && kBatch * kN % (2 * NormalGenerator::kLanes) == 0);
+static_assert(kBatch % NormalGenerator::kLanes == 0 &&
+              kBatch * kN % (2 * NormalGenerator::kLanes) == 0);
 
 using Tables = FastLinkChain::Tables;
 
@@ -37,7 +38,8 @@ Tables buildTables(const Constellation& c, const CarrierMask& on) {
         t.im[v] = c.point(v).im;
         for (int re = 0; re < 4; ++re) {
             for (int im = 0; im < 4; ++im) {
-                const auto e = static_cast<std::uint32_t>(bitDifferences(v, c.valueOfLevels(re, im)));
+                const auto e =
+                    static_cast<std::uint32_t>(bitDifferences(v, c.valueOfLevels(re, im)));
                 t.errorWord[v][4 * re + im] = e | (e > 0 ? 1U : 0U) << 8 | (e * e) << 16;
             }
         }
@@ -55,7 +57,8 @@ struct Batch {
     alignas(64) std::uint64_t words[kBatch];
     alignas(64) double noiseRe[kBatch][kN];
     alignas(64) double noiseIm[kBatch][kN];
-    alignas(64) double decided[kBatch][kN];  // 4 * levelRe + levelIm, kept in doubles so the pass vectorises
+    alignas(64) double decided[kBatch]
+                              [kN]; // 4 * levelRe + levelIm, kept in doubles so the pass vectorises
 
     void setPoint(const Tables& t, int row, int k, std::uint8_t value) {
         xRe[row][k] = t.re[value];
@@ -106,8 +109,10 @@ void applyLink(const LinkOperator& link, const SplitMatrices& m, Batch& b, int n
             double re = 0.0;
             double im = 0.0;
             for (int j = 0; j < kN; ++j) {
-                re += m.aRe[k][j] * cr[j] - m.aIm[k][j] * ci[j] + m.bRe[k][j] * pr[j] - m.bIm[k][j] * pi[j];
-                im += m.aRe[k][j] * ci[j] + m.aIm[k][j] * cr[j] + m.bRe[k][j] * pi[j] + m.bIm[k][j] * pr[j];
+                re += m.aRe[k][j] * cr[j] - m.aIm[k][j] * ci[j] + m.bRe[k][j] * pr[j] -
+                      m.bIm[k][j] * pi[j];
+                im += m.aRe[k][j] * ci[j] + m.aIm[k][j] * cr[j] + m.bRe[k][j] * pi[j] +
+                      m.bIm[k][j] * pr[j];
             }
             b.yRe[s][k] = re;
             b.yIm[s][k] = im;
@@ -138,7 +143,8 @@ void setPatterns(const Tables& t, Batch& b, int row, std::uint64_t word) {
 // The symbols of a batch: rows 1 to kBatch.
 void drawPatterns(const Tables& t, NormalGenerator& generator, Batch& b) {
     generator.fillWords(b.words, kBatch);
-    for (int row = 1; row <= kBatch; ++row) setPatterns(t, b, row, b.words[row - 1]);
+    for (int row = 1; row <= kBatch; ++row)
+        setPatterns(t, b, row, b.words[row - 1]);
 }
 
 // The symbol on the line before the first one counted: row 0.
@@ -162,15 +168,15 @@ FastLinkChain::FastLinkChain(const LinkOperator& link, double esN0Db, bool noise
                              const Constellation& constellation)
     : link_(link), tables_(buildTables(constellation, link.carriersOn)), noiseOn_(noiseOn) {
     // Complex variance per carrier Es / 10^(Es/N0 / 10), half of it on each axis.
-    const double axisVariance =
-        constellation.meanEnergy() / std::pow(10.0, esN0Db / 10.0) / 2.0;
-    for (int k = 0; k < kN; ++k) noiseSigma_[k] = std::sqrt(axisVariance) * link.noiseScale[k];
+    const double axisVariance = constellation.meanEnergy() / std::pow(10.0, esN0Db / 10.0) / 2.0;
+    for (int k = 0; k < kN; ++k)
+        noiseSigma_[k] = std::sqrt(axisVariance) * link.noiseScale[k];
 }
 
 // Built for each x86-64 level, the widest its vector unit allows; the
 // arithmetic is the same (no fused multiply-add), so are the counts.
-__attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
-ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std::int64_t errorLimit) const {
+__attribute__((target_clones("default", "avx2", "arch=x86-64-v4"))) ChainCounts
+FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std::int64_t errorLimit) const {
     ChainCounts counts;
     if (maxSymbols <= 0) return counts;
     const Tables& t = tables_;
@@ -191,8 +197,8 @@ ChainCounts FastLinkChain::run(RandomStream stream, std::int64_t maxSymbols, std
         // Decisions in one pass the compiler vectorises, then the counts.
         for (int s = 0; s < n; ++s) {
             for (int k = 0; k < kN; ++k) {
-                b.decided[s][k] =
-                    4.0 * levelNumber(b.yRe[s][k], t0, t1, t2) + levelNumber(b.yIm[s][k], t0, t1, t2);
+                b.decided[s][k] = 4.0 * levelNumber(b.yRe[s][k], t0, t1, t2) +
+                                  levelNumber(b.yIm[s][k], t0, t1, t2);
             }
         }
         for (int s = 0; s < n; ++s) {
@@ -227,13 +233,15 @@ std::vector<ReceivedPoints> FastLinkChain::receive(const std::vector<SymbolPatte
     for (std::size_t done = 0; done < symbols.size(); done += kBatch) {
         const int n = static_cast<int>(std::min<std::size_t>(kBatch, symbols.size() - done));
         for (int s = 0; s < n; ++s) {
-            for (int k = 0; k < kN; ++k) b.setPoint(t, s + 1, k, symbols[done + s][k] & 15U);
+            for (int k = 0; k < kN; ++k)
+                b.setPoint(t, s + 1, k, symbols[done + s][k] & 15U);
         }
         applyLink(link_, m, b, n);
         if (noiseOn_) addNoise(noiseSigma_, generator, b, n);
         for (int s = 0; s < n; ++s) {
             ReceivedPoints points{};
-            for (int k = 0; k < kN; ++k) points[k] = {b.yRe[s][k], b.yIm[s][k]};
+            for (int k = 0; k < kN; ++k)
+                points[k] = {b.yRe[s][k], b.yIm[s][k]};
             received.push_back(points);
         }
         b.carryLast(n);

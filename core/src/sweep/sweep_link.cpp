@@ -54,11 +54,14 @@ LinkOperator sweepLinkOperator(const BerSweepSettings& settings) {
     }
     const LinkModel model(link);
     const Equaliser equaliser(model.carrierGains(timing), link.equalise);
-    for (int k = 0; k < kCarrierCount; ++k) op.noiseScale[k] = equaliser.noiseScale(k);
+    for (int k = 0; k < kCarrierCount; ++k)
+        op.noiseScale[k] = equaliser.noiseScale(k);
     op.isIdentity = isIdentity(op);
     return op;
 }
 
-double sweepTheoryBer(double esN0Db) { return theoreticalBitErrorRate(esN0Db); }
+double sweepTheoryBer(double esN0Db) {
+    return theoreticalBitErrorRate(esN0Db);
+}
 
 } // namespace cofdm

@@ -18,7 +18,8 @@ std::string shortest(double value) {
 
 std::string carrierMaskText(const CarrierMask& mask) {
     std::string text;
-    for (bool on : mask) text += on ? '1' : '0';
+    for (bool on : mask)
+        text += on ? '1' : '0';
     return text;
 }
 

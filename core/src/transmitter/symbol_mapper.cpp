@@ -4,7 +4,6 @@
 
 namespace cofdm {
 
-
 BitString NibbleToBitString(std::int32_t value) {
     if (value < 0 || value > 15) return "0000";
     BitString bits(4, '0');

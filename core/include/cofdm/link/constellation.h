@@ -56,7 +56,8 @@ public:
     // Index of the level decided for one axis: a value on a threshold goes to
     // the level above it, NaN to the lowest.
     int levelIndex(double value) const {
-        return static_cast<int>(value >= thresholds_[0]) + static_cast<int>(value >= thresholds_[1]) +
+        return static_cast<int>(value >= thresholds_[0]) +
+               static_cast<int>(value >= thresholds_[1]) +
                static_cast<int>(value >= thresholds_[2]);
     }
     double decidedLevel(double value) const { return levels_[levelIndex(value)]; }

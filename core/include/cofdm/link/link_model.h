@@ -21,7 +21,7 @@ namespace cofdm {
 struct TransmittedTick {
     std::array<ComplexPoint, kCarrierCount> points{};      // the mapper's points
     std::array<ComplexPoint, kCarrierCount> timeSamples{}; // their inverse FFT
-    CarrierMask carrierOn = kAllCarriersOn;                 // the panel's keypad
+    CarrierMask carrierOn = kAllCarriersOn;                // the panel's keypad
 };
 
 struct CarrierReception {

@@ -30,6 +30,8 @@ struct CarrierGain {
 
 using CarrierGains = std::array<CarrierGain, kCarrierCount>;
 
-inline CarrierGains unitGains() { return CarrierGains{}; }
+inline CarrierGains unitGains() {
+    return CarrierGains{};
+}
 
 } // namespace cofdm

@@ -18,7 +18,8 @@ public:
     // (symbolUs() values, guard first).
     std::span<const ComplexPoint> usefulPart(const std::vector<ComplexPoint>& symbol) const {
         return std::span<const ComplexPoint>(symbol).subspan(
-            static_cast<std::size_t>(timing_.guardUs), static_cast<std::size_t>(timing_.usefulUs()));
+            static_cast<std::size_t>(timing_.guardUs),
+            static_cast<std::size_t>(timing_.usefulUs()));
     }
 
 private:

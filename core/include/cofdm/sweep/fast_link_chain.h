@@ -41,7 +41,7 @@ struct RandomStream {
     std::uint64_t stream = 0;
 };
 
-using SymbolPatterns = std::array<std::uint8_t, kCarrierCount>;  // 0..15 per carrier
+using SymbolPatterns = std::array<std::uint8_t, kCarrierCount>; // 0..15 per carrier
 using ReceivedPoints = std::array<ComplexPoint, kCarrierCount>;
 
 class FastLinkChain {
@@ -79,7 +79,7 @@ public:
 private:
     LinkOperator link_;
     Tables tables_{};
-    std::array<double, kCarrierCount> noiseSigma_{};  // per axis, per carrier
+    std::array<double, kCarrierCount> noiseSigma_{}; // per axis, per carrier
     bool noiseOn_;
 };
 
