@@ -228,6 +228,9 @@ TEST(BerSweep, CarriersOffAreNeitherSentNorCounted) {
     s.snrStepDb = 3;
     s.errorsPerPoint = 2000;
     s.link.carriersOn = {false, false, true, false, false, false, false, true};
+    s.link.carriersOn.fill(false);
+    EXPECT_TRUE(BerSweep(s).run().empty());
+    s.link.carriersOn = {false, false, true, false, false, false, false, true};
     for (const BerPoint& p : BerSweep(s).run()) {
         EXPECT_EQ(p.bits % 8, 0);
         const double expected = theoreticalBitErrorRate(p.snrDb) * static_cast<double>(p.bits);

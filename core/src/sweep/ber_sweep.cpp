@@ -204,7 +204,9 @@ BerSweep::BerSweep(const BerSweepSettings& settings)
 
 std::vector<BerPoint> BerSweep::run(const BerSweepObserver& observer,
                                     const std::atomic<bool>* stop) const {
-    if (snrPoints_.empty()) return {};
+    const auto& on = settings_.link.carriersOn;
+    if (snrPoints_.empty() || std::none_of(on.begin(), on.end(), [](bool c) { return c; }))
+        return {};
     SweepRun sweepRun(settings_, snrPoints_, observer, stop);
     return sweepRun.run();
 }

@@ -50,7 +50,8 @@ public:
     // The points' values on the sweep's axis.
     const std::vector<double>& snrPoints() const { return snrPoints_; }
 
-    // Runs every point; returns them in SNR order. When `stop` becomes true the
+    // Runs every point; returns them in SNR order (none when no carrier is
+    // on: there is nothing to count). When `stop` becomes true the
     // workers finish the blocks in hand and the points not complete are left
     // out. Observer callbacks come from the workers, one at a time.
     std::vector<BerPoint> run(const BerSweepObserver& observer = {},
