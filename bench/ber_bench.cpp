@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "cofdm/ber_sweep.h"
-#include "cofdm/fast_link_chain.h"
-#include "cofdm/sweep_link.h"
+#include "cofdm/sweep/ber_sweep.h"
+#include "cofdm/sweep/fast_link_chain.h"
+#include "cofdm/sweep/sweep_link.h"
 
 namespace cofdm::bench {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cofdm/fft.h"
-#include "cofdm/link_model.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm::bench {
 namespace {

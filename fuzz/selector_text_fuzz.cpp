@@ -11,7 +11,7 @@
 
 #include "cofdm/simulator.h"
 #include "cofdm/spectrum_sum.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "fuzz_check.h"
 #include "patterns.h"
 

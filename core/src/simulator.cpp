@@ -2,7 +2,7 @@
 
 #include "cofdm/fft.h"
 #include "cofdm/spectrum.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "symbol_sources.h"
 #include "time_trace.h"
 
@@ -44,15 +44,14 @@ Frame Simulator::calculsequence(const TickInputs& inputs) {
     frame.totalBitRate = 8 * state_.symbolRate * 4;
 
     InverseFft(kCarrierCount, state_.timeSamples.data(), state_.constellation.data());
-    for (int k = 0; k < kCarrierCount; ++k)
-        frame.timeSamples[k] = {state_.timeSamples[k].re, state_.timeSamples[k].im};
+    frame.timeSamples = state_.timeSamples;
 
     AppendTimeTrace(state_, ts, tg, frame.traceSegment);
     frame.traceWraps = WrapTimeTrace(state_);
 
     frame.spectrum.resize(kSpectrumPointCount);
-    SynthesiseSpectrum(state_, ts, tg, spectrumLobes_, SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount),
-                       frame.barLevels);
+    SynthesiseSpectrum(state_, ts, tg, spectrumLobes_,
+                       SpectrumSpan(frame.spectrum.data(), kSpectrumPointCount), frame.barLevels);
     frame.carrierFrequencies = UpdateCarrierFrequencyReadouts(ts, tg);
     frame.carrierLeds = CarrierLeds();
     return frame;

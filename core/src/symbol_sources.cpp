@@ -1,6 +1,6 @@
 #include "symbol_sources.h"
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 

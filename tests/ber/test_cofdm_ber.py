@@ -27,6 +27,12 @@ class CommandLine(unittest.TestCase):
             (["--echo-gain", "2"], "between 0 and 1"),
             (["--guard", "prefix"], "cp or zeros"),
             (["--threads"], "needs a value"),
+            (["--snr", "0:101:1"], "between -50 and 100"),
+            (["--snr", ":5:1"], "expects a number, not ''"),
+            (["--carriers", "1111011"], "eight 0 or 1"),
+            (["--carriers", "00000000"], "no carrier is on"),
+            (["--axis", "ebno"], "esn0 or ebn0"),
+            (["--no-normalise=yes"], "unknown option"),
         ]
         for arguments, reason in cases:
             with self.subTest(arguments=arguments):
@@ -51,10 +57,13 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, "")
         lines = result.stdout.splitlines()
-        self.assertEqual(lines[0], "snr_db;bits;errors;ber;ber_theory")
+        self.assertEqual(lines[0], "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings")
         self.assertEqual([line.split(";")[0] for line in lines[1:]], ["0", "2", "4", "6"])
         for line in lines[1:]:
-            snr, bits, errors, ber, theory = line.split(";")
+            snr, bits, errors, ber, theory, ebn0, settings = line.split(";")
+            # Zeros as guard: Eb/N0 = Es/N0 - 10 log10(4).
+            self.assertAlmostEqual(float(ebn0), float(snr) - 6.020599913, places=6)
+            self.assertIn("--echo-delay 40 --echo-gain 0.3", settings)
             self.assertAlmostEqual(float(ber), int(errors) / int(bits), delta=1e-6 * float(ber))
             self.assertGreater(float(theory), 0.0)
             self.assertNotIn(",", line)
@@ -65,6 +74,25 @@ class CommandLine(unittest.TestCase):
         self.assertGreater(len(tables[1].splitlines()), 1)
         self.assertEqual(tables[2], tables[1])
         self.assertEqual(tables[4], tables[1])
+
+    def test_settings_column_runs_the_row_again(self):
+        table = run("--snr", "4:8:4", "--carriers", "11110111", "--guard", "cp", *QUICK).stdout
+        rows = table.splitlines()[1:]
+        self.assertEqual(len(rows), 2)
+        for row in rows:
+            again = run(*row.split(";")[-1].split()).stdout.splitlines()
+            self.assertEqual(again[1:], [row])
+
+    def test_eb_n0_axis_reads_the_range_in_eb_n0_and_splits_alike(self):
+        whole = run("--axis", "ebn0", "--snr", "0:6:2", "--guard", "cp", *QUICK).stdout.splitlines()
+        low = run("--axis", "ebn0", "--snr", "0:2:2", "--guard", "cp", *QUICK).stdout.splitlines()
+        high = run("--axis", "ebn0", "--snr", "4:6:2", "--guard", "cp", *QUICK).stdout.splitlines()
+        self.assertEqual(low + high[1:], whole)
+        # Cyclic prefix at the default timing: Es/N0 = Eb/N0 + 10 log10(4) - 10 log10(924 / 896).
+        for line, ebn0 in zip(whole[1:], (0, 2, 4, 6)):
+            snr, _, _, _, _, written, _ = line.split(";")
+            self.assertEqual(float(written), ebn0)
+            self.assertAlmostEqual(float(snr), ebn0 + 6.020599913 - 0.133639616, places=6)
 
     def test_split_range_gives_the_lines_of_one_run(self):
         whole = run("--snr", "0:20:1", "--seed", "3").stdout.splitlines()

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "cofdm/channel/flat_fading_theory.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/link/error_theory.h"
 
 namespace cofdm {
 namespace {
@@ -42,8 +42,9 @@ TEST(FlatFadingTheory, AveragesBpskToItsClosedForm) {
 // 10 dB within log10(0.992) = -0.0036 (products of two tails fall as 1/G^2).
 // Tolerance 0.01 decade.
 TEST(FlatFadingTheory, PanelPointsFallOneDecadePer10Db) {
-    const double at30 = flatRayleighErrorRate(theoreticalBitErrorRate, 30.0);
-    const double at40 = flatRayleighErrorRate(theoreticalBitErrorRate, 40.0);
+    const auto panelBer = [](double db) { return theoreticalBitErrorRate(db); };
+    const double at30 = flatRayleighErrorRate(panelBer, 30.0);
+    const double at40 = flatRayleighErrorRate(panelBer, 40.0);
     EXPECT_NEAR(std::log10(at30 / at40), 1.0, 0.01);
     // In noise alone the same 10 dB gain many decades: fading is what flattens it.
     EXPECT_GT(std::log10(theoreticalBitErrorRate(20.0) / theoreticalBitErrorRate(30.0)), 5.0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_sweep.h"
 #include "cofdm/coding/frame_layout.h"
 
 namespace cofdm::coding {

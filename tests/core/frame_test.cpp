@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "simulator_fixture.h"
 
 namespace cofdm::testing {
@@ -20,10 +20,10 @@ TEST_F(SimulatorTest, OneConstantTickFillsEveryPartOfTheFrame) {
     }
     EXPECT_EQ(frame.carrierBitRate, 1000000.0 / 924 * 4);
     // Eight equal points: the first sample holds them all, the others are 0.
-    EXPECT_DOUBLE_EQ(frame.timeSamples[0].real(), -0.3);
-    EXPECT_DOUBLE_EQ(frame.timeSamples[0].imag(), -0.3);
+    EXPECT_DOUBLE_EQ(frame.timeSamples[0].re, -0.3);
+    EXPECT_DOUBLE_EQ(frame.timeSamples[0].im, -0.3);
     for (int m = 1; m < kCarrierCount; ++m)
-        EXPECT_NEAR(std::abs(frame.timeSamples[m]), 0.0, 1e-15);
+        EXPECT_NEAR(abs(frame.timeSamples[m]), 0.0, 1e-15);
     EXPECT_EQ(frame.traceSegment.size(), 1136u);
     EXPECT_FALSE(frame.traceWraps);
     EXPECT_EQ(frame.spectrum.size(), 13999u);

@@ -7,7 +7,8 @@
 #include <random>
 #include <string>
 
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/receiver/carrier_gain.h"
 #include "link_fixture.h"
 
 namespace cofdm {
@@ -49,7 +50,7 @@ TEST_P(CleanLine, GivesBackTheSentPoints) {
     LinkSettings settings;
     settings.guardFill = fill;
     for (bool equalise : {true, false}) {
-        settings.equalisation = equalise;
+        settings.equalise = equalise;
         LinkModel model(settings);
         const SymbolTiming timing = symbolTimingFromKnobs(knobs.ts, knobs.tg);
         EXPECT_LE(largestPointError(model, timing, 20), 1e-12);
@@ -135,37 +136,46 @@ INSTANTIATE_TEST_SUITE_P(LinkModel, EchoBeyondGuard,
                          });
 
 // With a guard long enough for the echo, the received points without
-// equalisation are H_k times the sent ones: the computed response is exact,
-// also for delays of one hold and more (lag q and q + 1).
-TEST(LinkModel, ComputedResponseIsWhatTheCarriersSee) {
+// equalisation are H_k times the sent ones, H_k the textbook circular
+// response, also for delays of one hold and more (lag q and q + 1); the gain
+// the model reports is that H_k (no normalisation, so that it is H_k itself).
+TEST(LinkModel, GainWithAPrefixCoveringTheEchoIsTheCircularResponse) {
     const SymbolTiming timing{100, 10};
     for (int delay : {0, 3, 10, 15, 37, 80, 100}) {
         LinkSettings settings;
         settings.guardFill = GuardFill::CyclicPrefix;
-        settings.equalisation = false;
+        settings.equalise = false;
+        settings.normalise = false;
         settings.echoDelayUs = delay;
         settings.echoGain = 0.8;
         LinkModel model(settings);
-        const auto response = model.response(timing);
+        const auto response = test::circularResponse(delay, 0.8, timing);
+        const CarrierGains gains = model.carrierGains(timing);
         std::mt19937 engine(3);
+        for (int k = 0; k < kCarrierCount; ++k) {
+            EXPECT_LE(distance(gains[k].gain, response[k]), 1e-12)
+                << "delay " << delay << " carrier " << k;
+        }
         for (int i = 0; i < 5; ++i) {
             const TransmittedTick tick = randomTick(engine);
             const TickReception reception = model.receive(tick, timing);
             for (int k = 0; k < kCarrierCount; ++k) {
-                const std::complex<double> expected =
-                    response[k] * std::complex<double>(tick.points[k].re, tick.points[k].im);
-                EXPECT_NEAR(reception.carriers[k].received.re, expected.real(), 1e-12)
-                    << "delay " << delay << " carrier " << k;
-                EXPECT_NEAR(reception.carriers[k].received.im, expected.imag(), 1e-12)
+                EXPECT_LE(distance(reception.carriers[k].received, response[k] * tick.points[k]),
+                          1e-12)
                     << "delay " << delay << " carrier " << k;
             }
         }
     }
 }
 
-TEST(LinkModel, ResponseWithoutEchoIsFlat) {
-    for (const auto& h : channelResponse(LinkSettings{}, SymbolTiming{})) {
-        EXPECT_EQ(h, std::complex<double>(1.0, 0.0));
+TEST(LinkModel, GainWithoutEchoIsFlat) {
+    for (bool normalise : {false, true}) {
+        LinkSettings settings;
+        settings.normalise = normalise;
+        for (const CarrierGain& g : LinkModel(settings).carrierGains(SymbolTiming{})) {
+            EXPECT_EQ(g.gain, (ComplexPoint{1.0, 0.0}));
+            EXPECT_FALSE(g.notch);
+        }
     }
 }
 

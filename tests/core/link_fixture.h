@@ -4,12 +4,14 @@
 // them: points from the mapper's table, time samples from its inverse FFT.
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 
 #include "cofdm/fft.h"
-#include "cofdm/link_model.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm::test {
 
@@ -28,6 +30,25 @@ inline TransmittedTick randomTick(std::mt19937& engine) {
     for (BitString& pattern : patterns)
         pattern = NibbleToBitString(nibble(engine));
     return tickOfPatterns(patterns);
+}
+
+// The textbook response of the echo for a cyclic prefix that covers it: the
+// echo delayed by d = q hold + rho µs, once averaged over each hold, is a
+// two-tap circular filter on the eight samples,
+//   H_k = 1 + g e^(-2 pi i k q / 8) ((hold - rho) / hold + rho / hold e^(-2 pi i k / 8)).
+inline std::array<ComplexPoint, kCarrierCount> circularResponse(int delayUs, double gain,
+                                                                SymbolTiming timing) {
+    const int hold = timing.holdUs;
+    const int q = delayUs / hold;
+    const int rho = delayUs % hold;
+    std::array<ComplexPoint, kCarrierCount> response{};
+    for (int k = 0; k < kCarrierCount; ++k) {
+        const double step = -2.0 * std::numbers::pi * k / kCarrierCount;
+        const ComplexPoint spread = ComplexPoint{static_cast<double>(hold - rho) / hold, 0.0} +
+                                    (static_cast<double>(rho) / hold) * polar(1.0, step);
+        response[k] = ComplexPoint{1.0, 0.0} + gain * (polar(1.0, step * q) * spread);
+    }
+    return response;
 }
 
 inline double distance(ComplexPoint a, ComplexPoint b) {

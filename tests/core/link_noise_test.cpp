@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "cofdm/error_theory.h"
-#include "cofdm/link_model.h"
+#include "cofdm/link/error_theory.h"
+#include "cofdm/link/link_model.h"
 #include "link_fixture.h"
 
 namespace cofdm {

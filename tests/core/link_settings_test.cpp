@@ -6,9 +6,10 @@
 #include <limits>
 #include <random>
 
-#include "cofdm/error_theory.h"
-#include "cofdm/link_model.h"
-#include "cofdm/receiver.h"
+#include "cofdm/link/constellation.h"
+#include "cofdm/link/error_theory.h"
+#include "cofdm/link/link_model.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "link_fixture.h"
 
 namespace cofdm {
@@ -58,64 +59,95 @@ TEST(LinkSettings, TimingFollowsTheKnobsByTruncation) {
     EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0), (SymbolTiming{28, 112}));
     EXPECT_EQ(symbolTimingFromKnobs(896.9, 28.9), (SymbolTiming{28, 112}));
     EXPECT_EQ(symbolTimingFromKnobs(600.0, 20.0), (SymbolTiming{20, 75}));
+    // 607.9 / 8 = 75.99: truncated, not rounded up.
+    EXPECT_EQ(symbolTimingFromKnobs(607.9, 28.0), (SymbolTiming{28, 75}));
     EXPECT_EQ(symbolTimingFromKnobs(1000.0, 26.999999999999986), (SymbolTiming{26, 125}));
     EXPECT_EQ(symbolTimingFromKnobs(kNaN, -5.0), (SymbolTiming{0, 1}));
     EXPECT_EQ(symbolTimingFromKnobs(896.0, 28.0).symbolUs(), 924);
 }
 
-// Gain 1 at a delay of one hold cancels carrier 5 exactly (H = 0); at 0 dB
-// the noise is as strong as the points. Nothing may turn into NaN.
+// Gain 1 at a delay of one hold is the deepest fade (a notch of the circular
+// response on carrier 5); at 0 dB the noise is as strong as the points.
+// Nothing may turn into NaN, with or without normalisation.
 TEST(LinkSettings, NothingIsNanAtTheEnds) {
     const SymbolTiming timing = symbolTimingFromKnobs(800.0, 30.0); // hold 100 µs
     for (GuardFill fill : {GuardFill::Zeros, GuardFill::CyclicPrefix}) {
         for (int delay : {0, 30, 100}) {
-            LinkSettings settings;
-            settings.noiseOn = true;
-            settings.snrDb = 0.0;
-            settings.echoGain = 1.0;
-            settings.echoDelayUs = delay;
-            settings.guardFill = fill;
-            LinkModel model(settings);
-            std::mt19937 engine(2);
-            for (int i = 0; i < 20; ++i) {
-                const TickReception reception = model.receive(test::randomTick(engine), timing);
-                for (const CarrierReception& carrier : reception.carriers) {
-                    EXPECT_TRUE(std::isfinite(carrier.received.re));
-                    EXPECT_TRUE(std::isfinite(carrier.received.im));
-                    EXPECT_EQ(carrier.decidedPattern.size(), 4u);
+            for (bool normalise : {false, true}) {
+                LinkSettings settings;
+                settings.normalise = normalise;
+                settings.noiseOn = true;
+                settings.snrDb = 0.0;
+                settings.echoGain = 1.0;
+                settings.echoDelayUs = delay;
+                settings.guardFill = fill;
+                LinkModel model(settings);
+                std::mt19937 engine(2);
+                for (int i = 0; i < 20; ++i) {
+                    const TickReception reception = model.receive(test::randomTick(engine), timing);
+                    for (const CarrierReception& carrier : reception.carriers) {
+                        EXPECT_TRUE(std::isfinite(carrier.received.re));
+                        EXPECT_TRUE(std::isfinite(carrier.received.im));
+                        EXPECT_EQ(carrier.decidedPattern.size(), 4u);
+                    }
                 }
+                EXPECT_TRUE(std::isfinite(model.counters().evmPercent()));
+                EXPECT_TRUE(std::isfinite(model.counters().bitErrorRate()));
+                for (const CarrierGain& g : model.carrierGains(timing))
+                    EXPECT_TRUE(std::isfinite(abs(g.gain)));
             }
-            EXPECT_TRUE(std::isfinite(model.counters().evmPercent()));
-            EXPECT_TRUE(std::isfinite(model.counters().bitErrorRate()));
-            for (const auto& h : model.response(timing))
-                EXPECT_TRUE(std::isfinite(std::abs(h)));
         }
     }
-    LinkSettings notch;
-    notch.echoGain = 1.0;
-    notch.echoDelayUs = 100;
-    EXPECT_LT(std::abs(channelResponse(notch, timing)[4]), 1e-12);
 }
 
-TEST(Receiver, NearestLevelBoundaries) {
+// Thresholds at -0.65, 0 and 0.65, halfway between the levels; 0.62 and
+// -0.62 tell a threshold moved to 0.6 from the right one.
+TEST(Constellation, DecisionThresholdsLieHalfwayBetweenTheLevels) {
     struct Case {
         double in;
         double out;
     };
-    for (const Case c : {Case{-5.0, -1.0}, Case{-0.66, -1.0}, Case{-0.65, -0.3}, Case{-0.01, -0.3},
-                         Case{0.0, 0.3}, Case{0.64, 0.3}, Case{0.65, 1.0}, Case{9.0, 1.0},
-                         Case{kNaN, -1.0}, Case{kInf, 1.0}, Case{-kInf, -1.0}}) {
-        EXPECT_EQ(nearestLevel(c.in), c.out) << c.in;
+    for (const Case c :
+         {Case{-5.0, -1.0}, Case{-0.66, -1.0}, Case{-0.65, -0.3}, Case{-0.01, -0.3}, Case{0.0, 0.3},
+          Case{0.62, 0.3}, Case{-0.62, -0.3}, Case{0.64, 0.3}, Case{0.65, 1.0}, Case{9.0, 1.0},
+          Case{kNaN, -1.0}, Case{kInf, 1.0}, Case{-kInf, -1.0}}) {
+        EXPECT_EQ(Constellation::panel().decidedLevel(c.in), c.out) << c.in;
     }
 }
 
-TEST(Receiver, PatternOfEveryPointIsThePanelsOwn) {
+TEST(Constellation, PatternOfEveryPointIsThePanelsOwn) {
+    const Constellation& panel = Constellation::panel();
     for (int value = 0; value < 16; ++value) {
-        const BitString pattern = NibbleToBitString(value);
-        EXPECT_EQ(patternOfPoint(PatternPoint(pattern).value()), pattern);
+        const ComplexPoint point = PatternPoint(NibbleToBitString(value)).value();
+        EXPECT_EQ(panel.valueOf(point), value);
+        EXPECT_EQ(panel.decidedValue(point), value);
     }
-    EXPECT_FALSE(patternOfPoint(ComplexPoint{0.0, 0.0}).has_value());
-    EXPECT_FALSE(patternOfPoint(ComplexPoint{0.3000001, 0.3}).has_value());
+    EXPECT_FALSE(panel.valueOf(ComplexPoint{0.0, 0.0}).has_value());
+    EXPECT_FALSE(panel.valueOf(ComplexPoint{0.3000001, 0.3}).has_value());
+}
+
+// The panel's table, written out: the first bit is the sign of the imaginary
+// part, the second that of the real part, the third picks the imaginary
+// magnitude when the signs agree and the real one otherwise.
+TEST(Constellation, PanelMappingAndEnergy) {
+    const Constellation& panel = Constellation::panel();
+    struct Row {
+        const char* bits;
+        ComplexPoint point;
+    };
+    for (const Row& row : {Row{"0000", {-0.3, -0.3}}, Row{"0001", {-1, -0.3}},
+                           Row{"0010", {-0.3, -1}}, Row{"0011", {-1, -1}}, Row{"0100", {0.3, -0.3}},
+                           Row{"0101", {0.3, -1}}, Row{"0110", {1, -0.3}}, Row{"0111", {1, -1}},
+                           Row{"1000", {-0.3, 0.3}}, Row{"1001", {-0.3, 1}}, Row{"1010", {-1, 0.3}},
+                           Row{"1011", {-1, 1}}, Row{"1100", {0.3, 0.3}}, Row{"1101", {1, 0.3}},
+                           Row{"1110", {0.3, 1}}, Row{"1111", {1, 1}}}) {
+        EXPECT_EQ(panel.point(Constellation::valueOfBits(row.bits).value()), row.point) << row.bits;
+    }
+    // (0.09 + 1) / 2 per axis, two axes.
+    EXPECT_EQ(panel.meanEnergy(), 1.09);
+    EXPECT_DOUBLE_EQ(panel.rms(), std::sqrt(1.09));
+    EXPECT_THROW(Constellation("twice", {-1, -0.3, 0.3, 1}, {-0.65, 0, 0.65}, {}),
+                 std::invalid_argument);
 }
 
 // The exact rates against a direct count on the independent axes: a symbol is
@@ -155,8 +187,9 @@ TEST(ErrorTheory, BitRateLiesBetweenAQuarterAndAllOfTheSymbolRate) {
 // A sign error on one axis also swaps which axis carries the last two bits:
 // (1, 0.3) "1101" decided as (1, -0.3) "0110" costs three bits, not one.
 TEST(ErrorTheory, MappingIsNotGray) {
-    EXPECT_EQ(
-        bitDifferences(patternOfPoint({1.0, 0.3}).value(), patternOfPoint({1.0, -0.3}).value()), 3);
+    EXPECT_EQ(bitDifferences(Constellation::panel().valueOf({1.0, 0.3}).value(),
+                             Constellation::panel().valueOf({1.0, -0.3}).value()),
+              3);
     // At high SNR nearly every error is one axis crossing one boundary, so a
     // Gray mapping would give BER = SER / 4; this one gives more.
     EXPECT_GT(theoreticalBitErrorRate(20.0), 1.2 * theoreticalSymbolErrorRate(20.0) / 4.0);

@@ -40,8 +40,8 @@ TEST_F(RandomTick, FirstTickTakesTheSecondWordsAndShowsThem) {
     for (int m = 0; m < 8; ++m) {
         EXPECT_NEAR(State().timeSamples[m].re, samples[m], 5e-8);
         // The frame hands the same samples on, imaginary parts included.
-        EXPECT_EQ(panel.last.timeSamples[m].real(), State().timeSamples[m].re);
-        EXPECT_EQ(panel.last.timeSamples[m].imag(), State().timeSamples[m].im);
+        EXPECT_EQ(panel.last.timeSamples[m].re, State().timeSamples[m].re);
+        EXPECT_EQ(panel.last.timeSamples[m].im, State().timeSamples[m].im);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "cofdm/coding/soft_demapper.h"
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm::coding {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm {
 namespace {

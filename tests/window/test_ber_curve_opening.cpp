@@ -41,10 +41,10 @@ private slots:
         QVERIFY(curve->isVisible());
         QCOMPARE(curve->windowTitle(), QStringLiteral("Courbe TEB"));
         cofdm::BerSweepSettings s = curve->sweepSettings();
-        QCOMPARE(s.echoDelayUs, 20);
-        QCOMPARE(s.echoGain, 0.4);
-        QVERIFY(s.cyclicPrefix);
-        QCOMPARE(s.seed, std::uint64_t{5});
+        QCOMPARE(s.link.echoDelayUs, 20);
+        QCOMPARE(s.link.echoGain, 0.4);
+        QVERIFY(s.link.guardFill == cofdm::GuardFill::CyclicPrefix);
+        QCOMPARE(s.link.seed, std::uint64_t{5});
         QCOMPARE(s.tsUs, 700.0);
         QCOMPARE(s.tgUs, 22.0);
 
@@ -52,7 +52,7 @@ private slots:
         byName<RotaryKnob>(receiver, QStringLiteral("Retard de l'écho"))->setPosition(3);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(form.berCurveWindow(), curve);
-        QCOMPARE(curve->sweepSettings().echoDelayUs, 3);
+        QCOMPARE(curve->sweepSettings().link.echoDelayUs, 3);
     }
 };
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "ber_curve_window.h"
-#include "cofdm/ber_csv.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/link/error_theory.h"
 #include "window_test_main.h"
 #include "xy_plot.h"
 
@@ -128,7 +128,7 @@ private slots:
         // The same lines as the sweep run directly (and as cofdm-ber).
         const std::string expected = cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run());
         QCOMPARE(readAll(path), QString::fromStdString(expected));
-        QVERIFY(readAll(path).startsWith(QStringLiteral("snr_db;bits;errors;ber;ber_theory\n0;")));
+        QVERIFY(readAll(path).startsWith(QStringLiteral("snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n0;")));
     }
 
     void channelSettingsOfTheOwnerAreUsed() {
@@ -137,15 +137,15 @@ private slots:
         link.echoDelayUs = 12;
         link.echoGain = 0.5;
         link.guardFill = cofdm::GuardFill::CyclicPrefix;
-        link.equalisation = false;
+        link.equalise = false;
         link.seed = 9;
         window.setChannelSettings(link, 700.0, 25.0);
         const cofdm::BerSweepSettings s = window.sweepSettings();
-        QCOMPARE(s.echoDelayUs, 12);
-        QCOMPARE(s.echoGain, 0.5);
-        QVERIFY(s.cyclicPrefix);
-        QVERIFY(!s.equalise);
-        QCOMPARE(s.seed, std::uint64_t{9});
+        QCOMPARE(s.link.echoDelayUs, 12);
+        QCOMPARE(s.link.echoGain, 0.5);
+        QVERIFY(s.link.guardFill == cofdm::GuardFill::CyclicPrefix);
+        QVERIFY(!s.link.equalise);
+        QCOMPARE(s.link.seed, std::uint64_t{9});
         QCOMPARE(s.tsUs, 700.0);
         QCOMPARE(s.tgUs, 25.0);
         setShortSweep(window);
@@ -153,7 +153,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 60000);
         QCOMPARE(QString::fromStdString(cofdm::berCsv(window.points())),
                  QString::fromStdString(cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run())));
-        QCOMPARE(window.sweepSettings().echoDelayUs, 12);
+        QCOMPARE(window.sweepSettings().link.echoDelayUs, 12);
     }
 
     // Progress moves and a 10 Hz timer keeps firing while the sweep runs;

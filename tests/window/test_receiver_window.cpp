@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(byName<RotaryKnob>(window, QStringLiteral("Retard de l'écho"))->position(), 37.0);
         QCOMPARE(settings.echoGain, 0.25);
         QCOMPARE(settings.guardFill, cofdm::GuardFill::CyclicPrefix);
-        QVERIFY(!settings.equalisation);
+        QVERIFY(!settings.equalise);
         QCOMPARE(settings.seed, 77u);
     }
 
@@ -258,7 +258,10 @@ private slots:
                 1e-6);
         QCOMPARE(counter(window, "Erreurs binaires"), 0);
         auto* response = byName<ChannelResponseView>(window, QStringLiteral("Réponse du canal"));
-        QVERIFY(response->decibels(0) > 3.0); // carrier 1: |1 + 0.5| = 3.5 dB
+        // Carrier 1 gets |1 + 0.5|, the most of the eight; the channel is
+        // normalised to a mean power gain of one, so it lies above 0 dB.
+        QVERIFY(response->decibels(0) > 0.0);
+        QVERIFY(response->decibels(0) > response->decibels(4));
     }
 
     void freezesWhenTheAcquisitionStops() {

@@ -21,7 +21,8 @@ double number(const std::string& option, const std::string& text) {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE ||
+        !std::isfinite(value)) {
         throw BadArgument(option + " expects a number, not '" + text + "'");
     }
     return value;
@@ -40,7 +41,8 @@ double numberIn(const std::string& option, const std::string& text, double low, 
 // A whole number (1e7 is one) from low to high.
 std::int64_t wholeIn(const std::string& option, const std::string& text, double low, double high) {
     const double value = numberIn(option, text, low, high);
-    if (value != std::floor(value)) throw BadArgument(option + " expects a whole number, not " + text);
+    if (value != std::floor(value))
+        throw BadArgument(option + " expects a whole number, not " + text);
     return static_cast<std::int64_t>(value);
 }
 
@@ -53,10 +55,22 @@ void readSnrRange(const std::string& text, BerSweepSettings& s) {
     s.snrMinDb = numberIn("--snr", text.substr(0, first), -50.0, 100.0);
     s.snrMaxDb = numberIn("--snr", text.substr(first + 1, second - first - 1), -50.0, 100.0);
     s.snrStepDb = number("--snr", text.substr(second + 1));
-    if (s.snrMinDb > s.snrMaxDb) throw BadArgument("--snr: the minimum " + text.substr(0, first) + " is above the maximum");
+    if (s.snrMinDb > s.snrMaxDb)
+        throw BadArgument("--snr: the minimum " + text.substr(0, first) + " is above the maximum");
     if (!(s.snrStepDb > 0.0)) throw BadArgument("--snr: the step must be above 0");
     if (s.snrStepDb < 0.001) throw BadArgument("--snr: the step must be at least 0.001 dB");
-    if ((s.snrMaxDb - s.snrMinDb) / s.snrStepDb > 100000.0) throw BadArgument("--snr: more than 100000 points");
+    if ((s.snrMaxDb - s.snrMinDb) / s.snrStepDb > 100000.0)
+        throw BadArgument("--snr: more than 100000 points");
+}
+
+// Eight 0/1, "Porteuse 1" first, at least one carrier on.
+void readCarrierMask(const std::string& text, BerSweepSettings& s) {
+    if (text.size() != kCarrierCount || text.find_first_not_of("01") != std::string::npos) {
+        throw BadArgument("--carriers expects eight 0 or 1, not '" + text + "'");
+    }
+    if (text.find('1') == std::string::npos) throw BadArgument("--carriers: no carrier is on");
+    for (int k = 0; k < kCarrierCount; ++k)
+        s.link.carriersOn[k] = text[k] == '1';
 }
 
 using Reader = std::function<void(const std::string&, BerSweepSettings&)>;
@@ -64,19 +78,53 @@ using Reader = std::function<void(const std::string&, BerSweepSettings&)>;
 const std::map<std::string, Reader>& valueOptions() {
     static const std::map<std::string, Reader> options{
         {"--snr", readSnrRange},
-        {"--errors", [](const std::string& v, BerSweepSettings& s) { s.errorsPerPoint = wholeIn("--errors", v, 1, 1e15); }},
-        {"--max-bits", [](const std::string& v, BerSweepSettings& s) { s.maxBitsPerPoint = wholeIn("--max-bits", v, 1, 1e15); }},
-        {"--echo-delay", [](const std::string& v, BerSweepSettings& s) { s.echoDelayUs = static_cast<int>(wholeIn("--echo-delay", v, 0, 100)); }},
-        {"--echo-gain", [](const std::string& v, BerSweepSettings& s) { s.echoGain = numberIn("--echo-gain", v, 0, 1); }},
-        {"--guard", [](const std::string& v, BerSweepSettings& s) {
-             if (v == "cp") s.cyclicPrefix = true;
-             else if (v == "zeros") s.cyclicPrefix = false;
-             else throw BadArgument("--guard expects cp or zeros, not '" + v + "'");
+        {"--errors",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.errorsPerPoint = wholeIn("--errors", v, 1, 1e15);
          }},
-        {"--ts", [](const std::string& v, BerSweepSettings& s) { s.tsUs = numberIn("--ts", v, 600, 1000); }},
-        {"--tg", [](const std::string& v, BerSweepSettings& s) { s.tgUs = numberIn("--tg", v, 20, 30); }},
-        {"--seed", [](const std::string& v, BerSweepSettings& s) { s.seed = static_cast<std::uint64_t>(wholeIn("--seed", v, 1, 9007199254740992.0)); }},
-        {"--threads", [](const std::string& v, BerSweepSettings& s) { s.threads = static_cast<int>(wholeIn("--threads", v, 1, 1024)); }},
+        {"--max-bits",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.maxBitsPerPoint = wholeIn("--max-bits", v, 1, 1e15);
+         }},
+        {"--echo-delay",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.link.echoDelayUs = static_cast<int>(wholeIn("--echo-delay", v, 0, 100));
+         }},
+        {"--echo-gain",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.link.echoGain = numberIn("--echo-gain", v, 0, 1);
+         }},
+        {"--guard",
+         [](const std::string& v, BerSweepSettings& s) {
+             if (v == "cp")
+                 s.link.guardFill = GuardFill::CyclicPrefix;
+             else if (v == "zeros")
+                 s.link.guardFill = GuardFill::Zeros;
+             else
+                 throw BadArgument("--guard expects cp or zeros, not '" + v + "'");
+         }},
+        {"--carriers", readCarrierMask},
+        {"--axis",
+         [](const std::string& v, BerSweepSettings& s) {
+             if (v == "esn0")
+                 s.axis = SweepAxis::EsN0;
+             else if (v == "ebn0")
+                 s.axis = SweepAxis::EbN0;
+             else
+                 throw BadArgument("--axis expects esn0 or ebn0, not '" + v + "'");
+         }},
+        {"--ts", [](const std::string& v,
+                    BerSweepSettings& s) { s.tsUs = numberIn("--ts", v, 600, 1000); }},
+        {"--tg",
+         [](const std::string& v, BerSweepSettings& s) { s.tgUs = numberIn("--tg", v, 20, 30); }},
+        {"--seed",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.link.seed = static_cast<std::uint64_t>(wholeIn("--seed", v, 1, 9007199254740992.0));
+         }},
+        {"--threads",
+         [](const std::string& v, BerSweepSettings& s) {
+             s.threads = static_cast<int>(wholeIn("--threads", v, 1, 1024));
+         }},
     };
     return options;
 }
@@ -85,16 +133,20 @@ const std::map<std::string, Reader>& valueOptions() {
 
 std::string berUsage() {
     return "Usage: cofdm-ber [options]\n"
-           "Bit error rate against SNR of the eight-carrier 16-QAM link, measured on\n"
-           "every core; writes snr_db;bits;errors;ber;ber_theory to standard output.\n"
+           "Bit error rate against Es/N0 or Eb/N0 of the eight-carrier 16-QAM link,\n"
+           "measured on every core; writes snr_db;bits;errors;ber;ber_theory;ebn0_db;\n"
+           "settings to standard output (snr_db is Es/N0).\n"
            "\n"
-           "  --snr MIN:MAX:STEP   SNR points in dB (default 0:20:1)\n"
+           "  --snr MIN:MAX:STEP   points in dB on the axis (default 0:20:1)\n"
+           "  --axis esn0|ebn0     what --snr is read in (default esn0)\n"
            "  --errors N           a point stops at N bit errors (default 100)\n"
            "  --max-bits N         ... or at N bits, whichever comes first (default 1e7)\n"
            "  --echo-delay US      echo delay, 0 to 100 whole µs (default 0)\n"
            "  --echo-gain G        echo gain, 0 to 1 (default 0)\n"
            "  --guard cp|zeros     guard interval: cyclic prefix or zeros (default zeros)\n"
-           "  --no-equalise        no division by the channel response\n"
+           "  --carriers MASK      eight 0/1, Porteuse 1 first (default 11111111)\n"
+           "  --no-equalise        no division by each carrier's gain\n"
+           "  --no-normalise       the echo adds power (no scaling of the channel)\n"
            "  --ts US              symbol period Ts, 600 to 1000 µs (default 896)\n"
            "  --tg US              guard period Tg, 20 to 30 µs (default 28)\n"
            "  --seed N             noise seed, 1 and above (default 1)\n"
@@ -113,7 +165,8 @@ BerCommand readBerArguments(const std::vector<std::string>& arguments) {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             std::string option = arguments[i];
             std::optional<std::string> value;
-            if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            if (const std::size_t equals = option.find('=');
+                option.rfind("--", 0) == 0 && equals != std::string::npos) {
                 value = option.substr(equals + 1);
                 option.resize(equals);
             }
@@ -126,11 +179,16 @@ BerCommand readBerArguments(const std::vector<std::string>& arguments) {
                 return command;
             }
             if (option == "--no-equalise" && !value) {
-                command.settings.equalise = false;
+                command.settings.link.equalise = false;
+                continue;
+            }
+            if (option == "--no-normalise" && !value) {
+                command.settings.link.normalise = false;
                 continue;
             }
             const auto reader = valueOptions().find(option);
-            if (reader == valueOptions().end()) throw BadArgument("unknown option '" + arguments[i] + "'");
+            if (reader == valueOptions().end())
+                throw BadArgument("unknown option '" + arguments[i] + "'");
             if (!value) {
                 if (i + 1 >= arguments.size()) throw BadArgument(option + " needs a value");
                 value = arguments[++i];

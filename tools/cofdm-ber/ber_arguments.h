@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cofdm/ber_sweep_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
 
 namespace cofdm {
 
@@ -13,7 +13,7 @@ struct BerCommand {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
     BerSweepSettings settings;
-    std::string message;  // the one-line mistake for Error
+    std::string message; // the one-line mistake for Error
 };
 
 // arguments without the program name.

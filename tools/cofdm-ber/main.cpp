@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ber_arguments.h"
-#include "cofdm/ber_csv.h"
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/sweep/ber_sweep.h"
 
 #ifndef COFDM_VERSION
 #define COFDM_VERSION "unknown"

@@ -14,8 +14,8 @@
 
 #include "ber_curve_builder.h"
 #include "ber_sweep_runner.h"
-#include "cofdm/ber_csv.h"
-#include "cofdm/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
+#include "cofdm/link/error_theory.h"
 #include "panel_font.h"
 #include "panel_locale.h"
 #include "xy_plot.h"
@@ -65,11 +65,7 @@ cofdm::BerSweepSettings BerCurveWindow::sweepSettings() const {
     s.snrStepDb = c_.snrStep->value();
     s.errorsPerPoint = static_cast<std::int64_t>(c_.errors->value());
     s.maxBitsPerPoint = static_cast<std::int64_t>(c_.maxBits->value());
-    s.echoDelayUs = link_.echoDelayUs;
-    s.echoGain = link_.echoGain;
-    s.cyclicPrefix = link_.guardFill == cofdm::GuardFill::CyclicPrefix;
-    s.equalise = link_.equalisation;
-    s.seed = link_.seed;
+    s.link = link_;
     s.tsUs = tsUs_;
     s.tgUs = tgUs_;
     return s;
@@ -90,7 +86,7 @@ void BerCurveWindow::showChannel() {
             .arg(link_.echoDelayUs)
             .arg(locale().toString(link_.echoGain, 'f', 2))
             .arg(prefix ? QStringLiteral("préfixe cyclique") : QStringLiteral("zéros"))
-            .arg(link_.equalisation ? QStringLiteral("oui") : QStringLiteral("non"))
+            .arg(link_.equalise ? QStringLiteral("oui") : QStringLiteral("non"))
             .arg(link_.seed)
             .arg(locale().toString(tsUs_, 'f', 1))
             .arg(locale().toString(tgUs_, 'f', 1)));

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ber_curve_controls.h"
-#include "cofdm/ber_sweep.h"
-#include "cofdm/link_settings.h"
+#include "cofdm/link/link_settings.h"
+#include "cofdm/sweep/ber_sweep.h"
 
 class BerSweepRunner;
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 #include "display_scale.h"
 
 namespace {

@@ -85,7 +85,7 @@ cofdm::LinkSettings ReceiverWindow::settingsFromControls() const {
     settings.echoGain = c.echoGain->position();
     settings.guardFill =
         c.guardFill->itemIndex() == 1 ? cofdm::GuardFill::CyclicPrefix : cofdm::GuardFill::Zeros;
-    settings.equalisation = c.equalisation->isChecked();
+    settings.equalise = c.equalisation->isChecked();
     settings.seed = static_cast<std::uint64_t>(c.seed->value());
     return settings;
 }
@@ -151,9 +151,9 @@ void ReceiverWindow::showCounters() {
 
 void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {
     std::array<double, cofdm::kCarrierCount> magnitudes{};
-    const auto response = model_.response(timing);
+    const cofdm::CarrierGains gains = model_.carrierGains(timing);
     for (int k = 0; k < cofdm::kCarrierCount; ++k)
-        magnitudes[k] = std::abs(response[k]);
+        magnitudes[k] = gains[k].notch ? 0.0 : cofdm::abs(gains[k].gain);
     controls_.response->setMagnitudes(magnitudes);
 }
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "cofdm/frame.h"
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 #include "receiver_controls.h"
 
 class ReceiverWindow : public QWidget {

@@ -3,7 +3,6 @@
 // What one tick takes from the panel and what it gives back, as plain data.
 
 #include <array>
-#include <complex>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,7 @@ struct Frame {
     double carrierBitRate = 0.0; // iSevenSegmentAnalog13
     double totalBitRate = 0.0;   // iSevenSegmentAnalog14
     // The inverse FFT of the constellation, carrier 1 in bin 0.
-    std::array<std::complex<double>, kCarrierCount> timeSamples{};
+    std::array<ComplexPoint, kCarrierCount> timeSamples{};
     // Points appended to the time trace this tick; when traceWraps the whole
     // trace (this segment with it) is cleared once the segment is in.
     std::vector<PlotPoint> traceSegment;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cofdm/symbol_mapper.h"
+#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm::coding {
 

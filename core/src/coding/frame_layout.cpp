@@ -1,6 +1,6 @@
 #include "cofdm/coding/frame_layout.h"
 
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_sweep.h"
 #include "cofdm/types.h"
 
 namespace cofdm::coding {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "cofdm/ber_sweep.h"
+#include "cofdm/sweep/ber_sweep.h"
 
 class BerSweepRunner : public QObject {
     Q_OBJECT

@@ -4,13 +4,13 @@
 // points and time samples, and which carriers are summed.
 
 #include "cofdm/frame.h"
-#include "cofdm/link_model.h"
+#include "cofdm/link/link_model.h"
 
 inline cofdm::TransmittedTick transmittedTickOf(const cofdm::Frame& frame) {
     cofdm::TransmittedTick tick;
     tick.points = frame.constellation;
+    tick.timeSamples = frame.timeSamples;
     for (int k = 0; k < cofdm::kCarrierCount; ++k) {
-        tick.timeSamples[k] = {frame.timeSamples[k].real(), frame.timeSamples[k].imag()};
         tick.carrierOn[k] = frame.carrierLeds[k];
     }
     return tick;

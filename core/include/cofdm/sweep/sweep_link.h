@@ -1,0 +1,23 @@
+#pragma once
+
+// The sweep's view of the channel and receiver (LinkModel): the noiseless
+// chain as a linear map measured on the model's own stages, and the exact
+// error rate in noise alone.
+
+#include "cofdm/link/link_operator.h"
+#include "cofdm/link/link_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
+
+namespace cofdm {
+
+// The model's settings for a sweep, noise off (the sweep adds its own), clamped.
+LinkSettings sweepLinkSettings(const BerSweepSettings& settings);
+
+// Measured on LinkModel itself: each carrier's unit point sent alone, then
+// silence, gives one column of `current` and of `previous`; the noise scale
+// is the model's equaliser's.
+LinkOperator sweepLinkOperator(const BerSweepSettings& settings);
+
+double sweepTheoryBer(double esN0Db);
+
+} // namespace cofdm

@@ -1,0 +1,21 @@
+#pragma once
+
+// A sweep's point written as the cofdm-ber options that run it again alone:
+// the CSV's `settings` column. The link's options are always written (the
+// same for every row, whatever the defaults become); the others only when
+// they differ from cofdm-ber's defaults. The workers are left out: they do
+// not change the counts.
+
+#include <string>
+
+#include "cofdm/link/link_settings.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
+
+namespace cofdm {
+
+// "11110111": "Porteuse 1" first.
+std::string carrierMaskText(const CarrierMask& mask);
+
+std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb);
+
+} // namespace cofdm

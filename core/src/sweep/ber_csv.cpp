@@ -1,0 +1,42 @@
+#include "cofdm/sweep/ber_csv.h"
+
+#include <charconv>
+
+namespace cofdm {
+
+namespace {
+
+// to_chars ignores the locale: '.' always.
+std::string shortest(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, result.ptr};
+}
+
+std::string scientific(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    return {buffer, result.ptr};
+}
+
+} // namespace
+
+std::string berCsvHeader() {
+    return "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n";
+}
+
+std::string berCsvLine(const BerPoint& point) {
+    return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' +
+           std::to_string(point.errors) + ';' + scientific(point.ber) + ';' +
+           scientific(point.berTheory) + ';' + shortest(point.ebN0Db) + ';' + point.settings + '\n';
+}
+
+std::string berCsv(const std::vector<BerPoint>& points) {
+    std::string text = berCsvHeader();
+    for (const BerPoint& point : points)
+        text += berCsvLine(point);
+    return text;
+}
+
+} // namespace cofdm

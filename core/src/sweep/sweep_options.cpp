@@ -1,0 +1,47 @@
+#include "cofdm/sweep/sweep_options.h"
+
+#include <charconv>
+
+namespace cofdm {
+
+namespace {
+
+// to_chars ignores the locale and gives the shortest text that reads back
+// as the same double.
+std::string shortest(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, result.ptr};
+}
+
+} // namespace
+
+std::string carrierMaskText(const CarrierMask& mask) {
+    std::string text;
+    for (bool on : mask)
+        text += on ? '1' : '0';
+    return text;
+}
+
+std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb) {
+    const BerSweepSettings defaults;
+    const LinkSettings& link = settings.link;
+    std::string options = "--snr " + shortest(axisDb) + ':' + shortest(axisDb) + ":1";
+    if (settings.axis == SweepAxis::EbN0) options += " --axis ebn0";
+    options += " --echo-delay " + std::to_string(link.echoDelayUs);
+    options += " --echo-gain " + shortest(link.echoGain);
+    options += link.guardFill == GuardFill::CyclicPrefix ? " --guard cp" : " --guard zeros";
+    options += " --carriers " + carrierMaskText(link.carriersOn);
+    if (!link.equalise) options += " --no-equalise";
+    if (!link.normalise) options += " --no-normalise";
+    if (settings.tsUs != defaults.tsUs) options += " --ts " + shortest(settings.tsUs);
+    if (settings.tgUs != defaults.tgUs) options += " --tg " + shortest(settings.tgUs);
+    if (link.seed != defaults.link.seed) options += " --seed " + std::to_string(link.seed);
+    if (settings.errorsPerPoint != defaults.errorsPerPoint)
+        options += " --errors " + std::to_string(settings.errorsPerPoint);
+    if (settings.maxBitsPerPoint != defaults.maxBitsPerPoint)
+        options += " --max-bits " + std::to_string(settings.maxBitsPerPoint);
+    return options;
+}
+
+} // namespace cofdm
