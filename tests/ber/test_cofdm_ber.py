@@ -57,10 +57,12 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, "")
         lines = result.stdout.splitlines()
-        self.assertEqual(lines[0], "snr_db;bits;errors;ber;ber_theory;ebn0_db;settings")
+        self.assertEqual(lines[0], "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings")
         self.assertEqual([line.split(";")[0] for line in lines[1:]], ["0", "2", "4", "6"])
         for line in lines[1:]:
-            snr, bits, errors, ber, theory, ebn0, settings = line.split(";")
+            snr, bits, errors, ber, theory, low, high, ebn0, settings = line.split(";")
+            self.assertLessEqual(float(low), float(ber))
+            self.assertLessEqual(float(ber), float(high))
             # Zeros as guard: Eb/N0 = Es/N0 - 10 log10(4).
             self.assertAlmostEqual(float(ebn0), float(snr) - 6.020599913, places=6)
             self.assertIn("--echo-delay 40 --echo-gain 0.3", settings)
@@ -90,7 +92,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(low + high[1:], whole)
         # Cyclic prefix at the default timing: Es/N0 = Eb/N0 + 10 log10(4) - 10 log10(924 / 896).
         for line, ebn0 in zip(whole[1:], (0, 2, 4, 6)):
-            snr, _, _, _, _, written, _ = line.split(";")
+            snr, _, _, _, _, _, _, written, _ = line.split(";")
             self.assertEqual(float(written), ebn0)
             self.assertAlmostEqual(float(snr), ebn0 + 6.020599913 - 0.133639616, places=6)
 

@@ -128,7 +128,8 @@ private slots:
         // The same lines as the sweep run directly (and as cofdm-ber).
         const std::string expected = cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run());
         QCOMPARE(readAll(path), QString::fromStdString(expected));
-        QVERIFY(readAll(path).startsWith(QStringLiteral("snr_db;bits;errors;ber;ber_theory;ebn0_db;settings\n0;")));
+        QVERIFY(readAll(path).startsWith(QStringLiteral(
+            "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings\n0;")));
     }
 
     void channelSettingsOfTheOwnerAreUsed() {

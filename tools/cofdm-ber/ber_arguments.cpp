@@ -134,8 +134,9 @@ const std::map<std::string, Reader>& valueOptions() {
 std::string berUsage() {
     return "Usage: cofdm-ber [options]\n"
            "Bit error rate against Es/N0 or Eb/N0 of the eight-carrier 16-QAM link,\n"
-           "measured on every core; writes snr_db;bits;errors;ber;ber_theory;ebn0_db;\n"
-           "settings to standard output (snr_db is Es/N0).\n"
+           "measured on every core; writes snr_db;bits;errors;ber;ber_theory;ber_low;\n"
+           "ber_high;ebn0_db;settings to standard output (snr_db is Es/N0, ber_low and\n"
+           "ber_high the 95 % interval on ber).\n"
            "\n"
            "  --snr MIN:MAX:STEP   points in dB on the axis (default 0:20:1)\n"
            "  --axis esn0|ebn0     what --snr is read in (default esn0)\n"

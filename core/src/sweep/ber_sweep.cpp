@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "cofdm/link/constellation.h"
+#include "cofdm/sweep/confidence.h"
 #include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/sweep/sweep_link.h"
 #include "cofdm/sweep/sweep_options.h"
@@ -153,6 +155,12 @@ private:
         point.ber = point.bits > 0
                         ? static_cast<double>(point.errors) / static_cast<double>(point.bits)
                         : 0.0;
+        // An error event is one wrong carrier-symbol: at most all its bits.
+        const BerInterval interval = berConfidenceInterval(
+            point.bits, point.errors, static_cast<double>(point.eventErrorSquares),
+            Constellation::kBitsPerPoint);
+        point.berLow = interval.low;
+        point.berHigh = interval.high;
         point.berTheory = sweepTheoryBer(p.esN0Db);
         point.settings = sweepPointOptions(settings_, p.axisDb);
         return point;

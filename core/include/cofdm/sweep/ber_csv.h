@@ -1,7 +1,7 @@
 #pragma once
 
 // The sweep's points as CSV, one line per point, '.' as decimal separator
-// whatever the locale: `snr_db;bits;errors;ber;ber_theory;ebn0_db;settings`.
+// whatever the locale: `snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings`.
 // snr_db is Es/N0, ber_theory the exact rate in noise alone at that Es/N0,
 // settings the point as cofdm-ber options.
 

@@ -30,6 +30,8 @@ struct BerPoint {
     std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly
     std::int64_t eventErrorSquares = 0; // sum over them of (bit errors)^2
     double ber = 0.0;                   // errors / bits
+    double berLow = 0.0;                // the 95 % interval on ber (see confidence.h)
+    double berHigh = 1.0;
     double berTheory = 0.0;             // the exact rate in noise alone at this Es/N0
     std::string settings;               // this point as cofdm-ber options
 };
