@@ -369,27 +369,26 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<double>("position");
         QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("expected");
         const QLocale french(QLocale::French, QLocale::France);
-        QTest::newRow("default") << french << 896.0 << "µs"
-                                 << "896,0 µs";
-        QTest::newRow("exact, one decimal") << french << 612.34 << "µs"
-                                            << "612,3 µs";
-        QTest::newRow("no group separator") << french << 1000.0 << "µs"
-                                            << "1000,0 µs";
-        QTest::newRow("no unit") << french << 700.0 << ""
-                                 << "700,0";
-        QTest::newRow("english") << QLocale(QLocale::English) << 699.5 << "µs"
-                                 << "699.5 µs";
+        QTest::newRow("default") << french << 896.0 << "µs" << 1 << "896,0 µs";
+        QTest::newRow("exact, one decimal") << french << 612.34 << "µs" << 1 << "612,3 µs";
+        QTest::newRow("no group separator") << french << 1000.0 << "µs" << 1 << "1000,0 µs";
+        QTest::newRow("no unit") << french << 700.0 << "" << 1 << "700,0";
+        QTest::newRow("english") << QLocale(QLocale::English) << 699.5 << "µs" << 1 << "699.5 µs";
+        QTest::newRow("hundredths") << french << 0.05 << "" << 2 << "0,05";
     }
     void valueTextCarriesTheUnitInTheKnobsLocale() {
         QFETCH(QLocale, locale);
         QFETCH(double, position);
         QFETCH(QString, unit);
+        QFETCH(int, decimals);
         QFETCH(QString, expected);
-        auto knob = symbolPeriodKnob();
+        auto knob = makeKnob({149, 134}, 0, 1000, 0, 22);
         knob->setLocale(locale);
         knob->setProperty("unit", unit);
+        knob->setProperty("valueDecimals", decimals);
         knob->setPosition(position);
         QCOMPARE(knob->valueText(), expected);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(knob.get());

@@ -99,9 +99,11 @@ private slots:
         QTest::addColumn<double>("initial");
         QTest::addColumn<double>("arrow");
         QTest::addColumn<double>("page");
-        QTest::newRow("snr") << "Rapport signal sur bruit" << 0.0 << 40.0 << 20.0 << 0.1 << 1.0;
-        QTest::newRow("delay") << "Retard de l'écho" << 0.0 << 100.0 << 0.0 << 1.0 << 10.0;
-        QTest::newRow("gain") << "Gain de l'écho" << 0.0 << 1.0 << 0.0 << 0.01 << 0.1;
+        QTest::addColumn<QString>("oneStepText"); // the value text one arrow step up
+        QTest::newRow("snr") << "Rapport signal sur bruit" << 0.0 << 40.0 << 20.0 << 0.1 << 1.0
+                             << "20,1";
+        QTest::newRow("delay") << "Retard de l'écho" << 0.0 << 100.0 << 0.0 << 1.0 << 10.0 << "1,0";
+        QTest::newRow("gain") << "Gain de l'écho" << 0.0 << 1.0 << 0.0 << 0.01 << 0.1 << "0,01";
     }
 
     void knobsHaveTheirRangesAndDefaults() {
@@ -111,10 +113,15 @@ private slots:
         QFETCH(double, initial);
         QFETCH(double, arrow);
         QFETCH(double, page);
+        QFETCH(QString, oneStepText);
         TForm2 form;
         ReceiverWindow* window = openStill(form);
         auto* knob = byName<RotaryKnob>(window, name);
         QVERIFY2(knob != nullptr, qPrintable(name));
+        // Every step the knob takes shows in its text.
+        knob->setPosition(initial + arrow);
+        QVERIFY2(knob->valueText().startsWith(oneStepText), qPrintable(knob->valueText()));
+        knob->setPosition(initial);
         QCOMPARE(knob->positionMin(), min);
         QCOMPARE(knob->positionMax(), max);
         QCOMPARE(knob->position(), initial);

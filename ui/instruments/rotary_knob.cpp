@@ -69,7 +69,7 @@ QString RotaryKnob::valueText() const {
         }
     }
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString value = numbers.toString(position_, 'f', 1);
+    const QString value = numbers.toString(position_, 'f', valueDecimals_);
     return unit_.isEmpty() ? value : value + QLatin1Char(' ') + unit_;
 }
 
@@ -87,6 +87,12 @@ void RotaryKnob::setPositionMax(double max) {
     max_ = max;
     update();
     setPosition(position_);
+}
+
+void RotaryKnob::setValueDecimals(int decimals) {
+    valueDecimals_ = qBound(0, decimals, 6);
+    update();
+    notifyAccessibleDescriptionChanged(this);
 }
 
 void RotaryKnob::setLabelDecimals(int decimals) {

@@ -24,6 +24,7 @@ class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
     Q_PROPERTY(int labelDecimals READ labelDecimals WRITE setLabelDecimals)
     Q_PROPERTY(QString unit READ unit WRITE setUnit)
+    Q_PROPERTY(int valueDecimals READ valueDecimals WRITE setValueDecimals)
 
 public:
     static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
@@ -58,8 +59,12 @@ public:
     // Shown after the value ("896,0 µs"); empty for none.
     QString unit() const { return unit_; }
     void setUnit(const QString& unit);
-    // The exact position with one decimal and the unit, in the locale set on
-    // the knob or its window, else the application's.
+    // Decimals of the value text: 1 by default ("896,0 µs"); a knob whose
+    // steps are hundredths needs 2 ("0,05").
+    int valueDecimals() const { return valueDecimals_; }
+    void setValueDecimals(int decimals);
+    // The exact position with valueDecimals decimals and the unit, in the
+    // locale set on the knob or its window, else the application's.
     QString valueText() const;
     // The value text shows under the knob while the pointer is over it, while
     // it is turned and for a moment after the operator's last step.
@@ -114,6 +119,7 @@ private:
     double wheelStep_ = 1.0;
     int knobRadius_ = 25;
     int labelDecimals_ = 0;
+    int valueDecimals_ = 1;
 
     bool dragging_ = false;
     double lastAngle_ = 0.0;

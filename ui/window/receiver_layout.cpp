@@ -23,10 +23,11 @@ constexpr const char* kSnrKnob = "PositionMin=0;PositionMax=40;Position=20;KeyAr
                                  "KeyPageStepSize=1;MouseWheelStepSize=0.1;KnobRadius=22";
 constexpr const char* kDelayKnob = "PositionMin=0;PositionMax=100;Position=0;KeyArrowStepSize=1;"
                                    "KeyPageStepSize=10;MouseWheelStepSize=1;KnobRadius=22";
-// A scale narrower than a few units needs decimals on its labels (0,25, 0,5, ...).
+// A scale narrower than a few units needs decimals on its labels (0,25, 0,5, ...),
+// and a value turned in hundredths needs two in its text (0,05).
 constexpr const char* kGainKnob = "PositionMin=0;PositionMax=1;Position=0;KeyArrowStepSize=0.01;"
                                   "KeyPageStepSize=0.1;MouseWheelStepSize=0.01;KnobRadius=22;"
-                                  "labelDecimals=2";
+                                  "labelDecimals=2;valueDecimals=2";
 constexpr const char* kCountDigits = "DigitCount=9";
 constexpr const char* kCarrierCountDigits = "DigitCount=5";
 
