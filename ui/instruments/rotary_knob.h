@@ -24,6 +24,7 @@ class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(int KnobRadius READ knobRadius WRITE setKnobRadius)
     Q_PROPERTY(int labelDecimals READ labelDecimals WRITE setLabelDecimals)
     Q_PROPERTY(QString unit READ unit WRITE setUnit)
+    Q_PROPERTY(QString quantity READ quantity WRITE setQuantity)
 
 public:
     static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
@@ -58,6 +59,11 @@ public:
     // Shown after the value ("896,0 µs"); empty for none.
     QString unit() const { return unit_; }
     void setUnit(const QString& unit);
+    // What the value measures, said before it to assistive technology
+    // ("Es/N0 par porteuse : 20,0 dB") when the knob's name alone does not
+    // tell; empty: the value alone.
+    QString quantity() const { return quantity_; }
+    void setQuantity(const QString& quantity);
     // The exact position with one decimal and the unit, in the locale set on
     // the knob or its window, else the application's.
     QString valueText() const;
@@ -120,6 +126,7 @@ private:
     int wheelRemainder_ = 0; // eighths of a degree not yet worth a step
     QSet<int> heldKeys_;
     QString unit_;
+    QString quantity_;
     bool hovered_ = false;
     QTimer* valueShownAfterTurn_;
     QFont labelFont_;
