@@ -133,7 +133,9 @@ double BerCurveWindow::onAxis(const cofdm::BerPoint& point) const {
 // The line tells what the curve on display was measured with; before the
 // first sweep, what the next one would use.
 void BerCurveWindow::showChannel() {
-    c_.channel->setText(berSettingsLine(runSettings_ ? *runSettings_ : sweepSettings(), locale()));
+    const QString line = berSettingsLine(runSettings_ ? *runSettings_ : sweepSettings(), locale());
+    c_.channel->setText(line);
+    c_.channel->setAccessibleDescription(line);
 }
 
 void BerCurveWindow::showEvent(QShowEvent* event) {

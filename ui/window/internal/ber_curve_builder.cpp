@@ -114,6 +114,8 @@ BerCurveControls buildBerCurveControls(QWidget* window) {
 
     c.channel = new QLabel;
     c.channel->setObjectName(QStringLiteral("LabelChannel"));
+    // Named for what it is; its description carries the line as shown.
+    c.channel->setAccessibleName(QStringLiteral("Réglages de la mesure"));
     c.channel->setWordWrap(true);
     controls->addWidget(c.channel);
     controls->addStretch();
