@@ -53,7 +53,7 @@ constexpr ReceiverRow kRows[] = {
      "items=zéros|préfixe cyclique;ItemIndex=0", "", bindTo<&C::guardFill>},
     {"CheckBoxEgalisation", K::CheckBox, nullptr, 504, 84, 130, 20, "Égalisation", "", "",
      bindTo<&C::equalisation>},
-    {"CheckBoxPuissanceNormalisee", K::CheckBox, nullptr, 504, 146, 136, 20, "Puissance normalisée",
+    {"CheckBoxPuissanceNormalisee", K::CheckBox, nullptr, 494, 146, 150, 20, "Puissance normalisée",
      "", "", bindTo<&C::normalise>},
     {"LabelGraine", K::Label, nullptr, 504, 116, 0, 0, "Graine", "", "", nullptr},
     {"SpinBoxGraine", K::SpinBox, nullptr, 556, 112, 84, 24, "", "minimum=1;maximum=999999;value=1",
