@@ -1,5 +1,6 @@
-// "Courbe TEB…" of "Canal et récepteur" opens "Courbe TEB" with that
-// window's channel and the panel's Ts and Tg, each time it is clicked.
+// "Courbe TEB…" of "Canal et récepteur" opens "Courbe TEB" (one window,
+// raised again by a later click), whose sweeps take that window's channel
+// and the panel's Ts and Tg.
 
 #include <QAction>
 #include <QMenu>

@@ -30,8 +30,8 @@ QString readAll(const QString& path) {
 
 // A sweep of a fraction of a second: 0, 2, 4, 6 dB, 50 errors or 1e5 bits.
 void setShortSweep(BerCurveWindow& window) {
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(0);
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(6);
+    find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 minimum"))->setValue(0);
+    find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 maximum"))->setValue(6);
     find<QDoubleSpinBox>(window, QStringLiteral("Pas"))->setValue(2);
     find<QDoubleSpinBox>(window, QStringLiteral("Erreurs par point"))->setValue(50);
     find<QDoubleSpinBox>(window, QStringLiteral("Bits maximum par point"))->setValue(1e5);
@@ -39,8 +39,8 @@ void setShortSweep(BerCurveWindow& window) {
 
 // A sweep of hours, for the stop button.
 void setEndlessSweep(BerCurveWindow& window) {
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(40);
-    find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(38);
+    find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 maximum"))->setValue(40);
+    find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 minimum"))->setValue(38);
     find<QDoubleSpinBox>(window, QStringLiteral("Erreurs par point"))->setValue(1e7);
     find<QDoubleSpinBox>(window, QStringLiteral("Bits maximum par point"))->setValue(1e12);
 }
@@ -56,7 +56,7 @@ private slots:
         const struct {
             const char* name;
             double value;
-        } boxes[] = {{"SNR minimum", 0}, {"SNR maximum", 20}, {"Pas", 1}, {"Erreurs par point", 100},
+        } boxes[] = {{"Es/N0 minimum", 0}, {"Es/N0 maximum", 20}, {"Pas", 1}, {"Erreurs par point", 100},
                      {"Bits maximum par point", 1e7}};
         for (const auto& box : boxes) {
             auto* spin = find<QDoubleSpinBox>(window, QString::fromUtf8(box.name));
@@ -86,15 +86,15 @@ private slots:
         QCOMPARE(plot->yAxis().max(), 1.0);
         QVERIFY(plot->yAxis().min() < cofdm::theoreticalBitErrorRate(20.0));
         QCOMPARE(theory.back().x(), 20.0);
-        find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(10);
+        find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 maximum"))->setValue(10);
         QCOMPARE(int(plot->channel(1).points().size()), 101);
     }
 
     // Each end of the range bounds the other: minimum above maximum cannot be typed.
     void rangeCannotTurnOver() {
         BerCurveWindow window;
-        auto* low = find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"));
-        auto* high = find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"));
+        auto* low = find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 minimum"));
+        auto* high = find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 maximum"));
         high->setValue(8);
         low->setValue(12);
         QCOMPARE(low->value(), 8.0);
@@ -163,10 +163,10 @@ private slots:
         BerCurveWindow window;
         window.show();
         setEndlessSweep(window);
-        find<QDoubleSpinBox>(window, QStringLiteral("SNR minimum"))->setValue(0);
+        find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 minimum"))->setValue(0);
         find<QDoubleSpinBox>(window, QStringLiteral("Erreurs par point"))->setValue(100);
         // 0 .. 37 dB complete quickly; 38, 39, 40 dB run for hours.
-        find<QDoubleSpinBox>(window, QStringLiteral("SNR maximum"))->setValue(40);
+        find<QDoubleSpinBox>(window, QStringLiteral("Es/N0 maximum"))->setValue(40);
         int ticks = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });

@@ -2,8 +2,10 @@
 // the menu, its controls as named, settings reaching the model, counters
 // following the ticks, reset, freeze on stop, kept settings, closing with the panel.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+#include <cmath>
 #include <memory>
 
 #include "channel_response_view.h"
@@ -269,6 +272,54 @@ private slots:
         // normalised to a mean power gain of one, so it lies above 0 dB.
         QVERIFY(response->decibels(0) > 0.0);
         QVERIFY(response->decibels(0) > response->decibels(4));
+    }
+
+    // The knob sets Es/N0 per carrier: its caption says Es/N0, its name stays,
+    // and its description gives the quantity with the value.
+    void snrKnobTellsItsQuantity() {
+        TForm2 form;
+        ReceiverWindow* window = openStill(form);
+        QCOMPARE(control<QLabel>(*window, QStringLiteral("LabelSnr"))->text(),
+                 QStringLiteral("Es/N0 (dB)"));
+        auto* knob = control<RotaryKnob>(*window, QStringLiteral("KnobSnr"));
+        QCOMPARE(knob->accessibleName(), QStringLiteral("Rapport signal sur bruit"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(knob);
+        QCOMPARE(face->text(QAccessible::Description),
+                 QStringLiteral("Es/N0 par porteuse : 20,0 dB"));
+        knob->setPosition(12.5);
+        QCOMPARE(face->text(QAccessible::Description),
+                 QStringLiteral("Es/N0 par porteuse : 12,5 dB"));
+        QCOMPARE(face->valueInterface()->currentValue().toDouble(), 12.5);
+    }
+
+    // "Puissance normalisée" (on by default) reaches the model: with it the
+    // carriers' mean power gain is one whatever the echo; without it the
+    // echo of 20 µs at 0.5 adds power (it adds nearly in phase, well above
+    // the 1 + 0.5² of two paths that would add in power).
+    void normalisedPowerReachesTheModel() {
+        TForm2 form;
+        ReceiverWindow* window = openStill(form);
+        auto* box = byName<QCheckBox>(window, QStringLiteral("Puissance normalisée"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isChecked());
+        QVERIFY(window->model().settings().normalise);
+        byName<RotaryKnob>(window, QStringLiteral("Retard de l'écho"))->setPosition(20.0);
+        byName<RotaryKnob>(window, QStringLiteral("Gain de l'écho"))->setPosition(0.5);
+        auto* response = byName<ChannelResponseView>(window, QStringLiteral("Réponse du canal"));
+        const auto meanPowerGain = [response] {
+            double sum = 0.0;
+            for (int k = 0; k < 8; ++k)
+                sum += std::pow(10.0, response->decibels(k) / 10.0);
+            return sum / 8.0;
+        };
+        runTicks(form, 1);
+        QVERIFY(std::abs(meanPowerGain() - 1.0) < 1e-9);
+        box->setChecked(false);
+        QVERIFY(!window->model().settings().normalise);
+        runTicks(form, 1);
+        QVERIFY(meanPowerGain() > 1.25);
+        box->setChecked(true);
+        QVERIFY(window->model().settings().normalise);
     }
 
     void freezesWhenTheAcquisitionStops() {

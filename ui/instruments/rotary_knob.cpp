@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kWheelNotch = 120; // angleDelta units of one wheel notch
+constexpr int kWheelNotch = 120;     // angleDelta units of one wheel notch
 constexpr int kValueLingerMs = 1500; // the value stays this long after a step
 
 double wrappedDegrees(double degrees) {
@@ -117,8 +117,13 @@ double RotaryKnob::pointerAngle(QPointF point) const {
     return qRadiansToDegrees(std::atan2(c.y() - point.y(), point.x() - c.x()));
 }
 
+void RotaryKnob::setQuantity(const QString& quantity) {
+    quantity_ = quantity;
+    notifyAccessibleDescriptionChanged(this);
+}
+
 QString RotaryKnob::accessibleText() const {
-    return valueText();
+    return quantity_.isEmpty() ? valueText() : quantity_ + QStringLiteral(" : ") + valueText();
 }
 
 void RotaryKnob::mousePressEvent(QMouseEvent* event) {

@@ -25,6 +25,7 @@ class RotaryKnob : public QWidget, public AccessibleInstrument {
     Q_PROPERTY(int labelDecimals READ labelDecimals WRITE setLabelDecimals)
     Q_PROPERTY(QString unit READ unit WRITE setUnit)
     Q_PROPERTY(int valueDecimals READ valueDecimals WRITE setValueDecimals)
+    Q_PROPERTY(QString quantity READ quantity WRITE setQuantity)
 
 public:
     static constexpr double kArcStartDegrees = 225.0; // where PositionMin sits
@@ -63,6 +64,11 @@ public:
     // steps are hundredths needs 2 ("0,05").
     int valueDecimals() const { return valueDecimals_; }
     void setValueDecimals(int decimals);
+    // What the value measures, said before it to assistive technology
+    // ("Es/N0 par porteuse : 20,0 dB") when the knob's name alone does not
+    // tell; empty: the value alone.
+    QString quantity() const { return quantity_; }
+    void setQuantity(const QString& quantity);
     // The exact position with valueDecimals decimals and the unit, in the
     // locale set on the knob or its window, else the application's.
     QString valueText() const;
@@ -126,6 +132,7 @@ private:
     int wheelRemainder_ = 0; // eighths of a degree not yet worth a step
     QSet<int> heldKeys_;
     QString unit_;
+    QString quantity_;
     bool hovered_ = false;
     QTimer* valueShownAfterTurn_;
     QFont labelFont_;

@@ -1,6 +1,9 @@
 #pragma once
 
-// "Réponse du canal": |H_k| in dB for carriers 1 to 8, one stem each.
+// "Réponse du canal": the gain each carrier sees, in dB, for carriers 1 to 8,
+// one stem each. A carrier in a notch has no level worth a stem (its gain is
+// nothing, and the equaliser leaves it alone): it gets a mark of its own at
+// the foot of the scale and the word "creux".
 
 #include <array>
 
@@ -11,15 +14,21 @@ class ChannelResponseView : public ScopeView {
     Q_OBJECT
 
 public:
-    // Shown down to this level; a carrier in a notch of the echo sits on it.
+    // Shown down to this level; a carrier below it (not in a notch) sits on it.
     static constexpr double kFloorDb = -40.0;
+    using Notches = std::array<bool, cofdm::kCarrierCount>;
 
     explicit ChannelResponseView(QWidget* parent = nullptr);
 
-    void setMagnitudes(const std::array<double, cofdm::kCarrierCount>& magnitudes);
+    // |gain_k|; a carrier flagged in `notches` is drawn as a notch whatever
+    // its magnitude.
+    void setMagnitudes(const std::array<double, cofdm::kCarrierCount>& magnitudes,
+                       const Notches& notches = {});
     double decibels(int carrier) const { return decibels_[carrier]; }
+    bool isNotch(int carrier) const { return notches_[carrier]; }
 
-    // The lowest level of the eight; each carrier is an item.
+    // The lowest level of the eight, or the carriers in a notch; each
+    // carrier is an item.
     QString accessibleText() const override;
     double accessibleValue() const override;
     int accessibleItemCount() const override { return cofdm::kCarrierCount; }
@@ -32,5 +41,8 @@ protected:
     QString tickLabel(const Axis& axis, double value) const override;
 
 private:
+    void paintNotch(QPainter& painter, int carrier);
+
     std::array<double, cofdm::kCarrierCount> decibels_{};
+    Notches notches_{};
 };

@@ -27,6 +27,7 @@ struct ReceiverControls {
     RotaryKnob* echoGain = nullptr;
     RadioGroup* guardFill = nullptr;
     QCheckBox* equalisation = nullptr;
+    QCheckBox* normalise = nullptr; // "Puissance normalisée"
     QSpinBox* seed = nullptr;
     QPushButton* reset = nullptr;
     QPushButton* berCurve = nullptr;

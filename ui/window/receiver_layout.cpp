@@ -19,8 +19,10 @@ namespace {
 using K = ControlKind;
 using C = ReceiverControls;
 
+// The ratio is Es/N0 per carrier; its description says so with the value.
 constexpr const char* kSnrKnob = "PositionMin=0;PositionMax=40;Position=20;KeyArrowStepSize=0.1;"
-                                 "KeyPageStepSize=1;MouseWheelStepSize=0.1;KnobRadius=22";
+                                 "KeyPageStepSize=1;MouseWheelStepSize=0.1;KnobRadius=22;"
+                                 "unit=dB;quantity=Es/N0 par porteuse";
 constexpr const char* kDelayKnob = "PositionMin=0;PositionMax=100;Position=0;KeyArrowStepSize=1;"
                                    "KeyPageStepSize=10;MouseWheelStepSize=1;KnobRadius=22";
 // A scale narrower than a few units needs decimals on its labels (0,25, 0,5, ...),
@@ -39,7 +41,7 @@ constexpr ReceiverRow kRows[] = {
      bindTo<&C::reset>},
     {"ButtonCourbeTeb", K::Button, nullptr, 10, 138, 86, 26, "Courbe TEB…", "", "",
      bindTo<&C::berCurve>},
-    {"LabelSnr", K::Label, nullptr, 104, 10, 0, 0, "Signal / bruit (dB)", "", "", nullptr},
+    {"LabelSnr", K::Label, nullptr, 104, 10, 0, 0, "Es/N0 (dB)", "", "", nullptr},
     {"KnobSnr", K::Knob, nullptr, 100, 30, 128, 134, "", kSnrKnob, "Rapport signal sur bruit",
      bindTo<&C::snr>},
     {"LabelRetard", K::Label, nullptr, 238, 10, 0, 0, "Retard écho (µs)", "", "", nullptr},
@@ -52,6 +54,8 @@ constexpr ReceiverRow kRows[] = {
      "items=zéros|préfixe cyclique;ItemIndex=0", "", bindTo<&C::guardFill>},
     {"CheckBoxEgalisation", K::CheckBox, nullptr, 504, 84, 130, 20, "Égalisation", "", "",
      bindTo<&C::equalisation>},
+    {"CheckBoxPuissanceNormalisee", K::CheckBox, nullptr, 494, 146, 150, 20, "Puissance normalisée",
+     "", "", bindTo<&C::normalise>},
     {"LabelGraine", K::Label, nullptr, 504, 116, 0, 0, "Graine", "", "", nullptr},
     {"SpinBoxGraine", K::SpinBox, nullptr, 556, 112, 84, 24, "", "minimum=1;maximum=999999;value=1",
      "Graine", bindTo<&C::seed>},

@@ -58,6 +58,7 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kReceiverClientSize);
 
     controls_.equalisation->setChecked(true);
+    controls_.normalise->setChecked(true);
     model_.setSettings(settingsFromControls());
     connectControls();
     showCounters();
@@ -66,7 +67,7 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void ReceiverWindow::connectControls() {
     const ReceiverControls& c = controls_;
-    for (QCheckBox* box : {c.noise, c.equalisation})
+    for (QCheckBox* box : {c.noise, c.equalisation, c.normalise})
         connect(box, &QCheckBox::toggled, this, &ReceiverWindow::applySettings);
     for (RotaryKnob* knob : {c.snr, c.echoDelay, c.echoGain})
         connect(knob, &RotaryKnob::positionChanged, this, &ReceiverWindow::applySettings);
@@ -86,6 +87,7 @@ cofdm::LinkSettings ReceiverWindow::settingsFromControls() const {
     settings.guardFill =
         c.guardFill->itemIndex() == 1 ? cofdm::GuardFill::CyclicPrefix : cofdm::GuardFill::Zeros;
     settings.equalise = c.equalisation->isChecked();
+    settings.normalise = c.normalise->isChecked();
     settings.seed = static_cast<std::uint64_t>(c.seed->value());
     return settings;
 }
@@ -151,10 +153,13 @@ void ReceiverWindow::showCounters() {
 
 void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {
     std::array<double, cofdm::kCarrierCount> magnitudes{};
+    ChannelResponseView::Notches notches{};
     const cofdm::CarrierGains gains = model_.carrierGains(timing);
-    for (int k = 0; k < cofdm::kCarrierCount; ++k)
-        magnitudes[k] = gains[k].notch ? 0.0 : cofdm::abs(gains[k].gain);
-    controls_.response->setMagnitudes(magnitudes);
+    for (int k = 0; k < cofdm::kCarrierCount; ++k) {
+        magnitudes[k] = cofdm::abs(gains[k].gain);
+        notches[k] = gains[k].notch;
+    }
+    controls_.response->setMagnitudes(magnitudes, notches);
 }
 
 void ReceiverWindow::placeBeside(const QWidget& panel) {

@@ -100,15 +100,25 @@ void TForm2::openReceiverWindow() {
 }
 
 void TForm2::openBerCurveWindow() {
-    if (berCurveWindow_ == nullptr) berCurveWindow_ = new BerCurveWindow(this);
-    if (receiverWindow_ != nullptr) {
-        berCurveWindow_->setChannelSettings(receiverWindow_->model().settings(),
-                                            controls_.symbolPeriod->position(),
-                                            controls_.guardPeriod->position());
+    if (berCurveWindow_ == nullptr) {
+        berCurveWindow_ = new BerCurveWindow(this);
+        berCurveWindow_->setSettingsSource([this] { return berSweepBase(); });
     }
     berCurveWindow_->show();
     berCurveWindow_->raise();
     berCurveWindow_->activateWindow();
+}
+
+cofdm::BerSweepSettings TForm2::berSweepBase() const {
+    cofdm::BerSweepSettings base;
+    if (receiverWindow_ != nullptr) base.link = receiverWindow_->model().settings();
+    // A carrier switched off on the keypad is off for the sweep too.
+    const std::array<bool, cofdm::kCarrierCount> lit = simulator_->CarrierLeds();
+    for (int k = 0; k < cofdm::kCarrierCount; ++k)
+        base.link.carriersOn[k] = base.link.carriersOn[k] && lit[k];
+    base.tsUs = controls_.symbolPeriod->position();
+    base.tgUs = controls_.guardPeriod->position();
+    return base;
 }
 
 void TForm2::ONOFF() {

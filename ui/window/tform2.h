@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "cofdm/simulator.h"
+#include "cofdm/sweep/ber_sweep_settings.h"
 #include "panel_view.h"
 
 class QTimer;
@@ -40,7 +41,9 @@ signals:
 public slots:
     void calculsequence();
     void openReceiverWindow();
-    // Opens "Courbe TEB" with the channel of "Canal et récepteur" and the knobs' Ts and Tg.
+    // Opens "Courbe TEB"; each of its sweeps takes the link of "Canal et
+    // récepteur", the keypad's carriers and the knobs' Ts and Tg as they are
+    // when it starts.
     void openBerCurveWindow();
     void ONOFF();
     void iPhonePad1KeyClick(int keyCode, QChar character);
@@ -48,6 +51,8 @@ public slots:
 
 private:
     void buildMenu();
+    // What a sweep started now runs on, before its range and budget.
+    cofdm::BerSweepSettings berSweepBase() const;
     void nameInstrumentItems();
 
     QTimer* Timer1;

@@ -1,5 +1,7 @@
 #include "xy_plot.h"
 
+#include <algorithm>
+
 #include "xy_plot_export.h"
 #include "xy_plot_renderer.h"
 #include "xy_plot_toolbar.h"
@@ -80,6 +82,14 @@ int XYPlot::addChannel(const QString& name, QColor colour) {
     channel.setObserver(this);
     lookChanged();
     return model_.channelCount() - 1;
+}
+
+void XYPlot::removeChannelsFrom(int first) {
+    for (int i = std::max(first, 0); i < model_.channelCount(); ++i)
+        model_.channel(i).setObserver(nullptr);
+    model_.removeChannelsFrom(first);
+    lookChanged();
+    dataChanged();
 }
 
 XYPlotMapping XYPlot::mapping() const {

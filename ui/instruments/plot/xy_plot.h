@@ -52,6 +52,8 @@ public:
     XYPlotChannel& channel(int index) { return model_.channel(index); }
     int channelCount() const { return model_.channelCount(); }
     int addChannel(const QString& name, QColor colour = Qt::red);
+    // Removes channels `first` and after (curves kept for comparison).
+    void removeChannelsFrom(int first);
 
     QString title() const { return model_.title(); }
     void setTitle(const QString& title);

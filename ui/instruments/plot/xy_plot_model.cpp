@@ -186,6 +186,16 @@ XYPlotChannel& XYPlotModel::addChannel(const QString& name, QColor colour) {
     return *channels_.back();
 }
 
+void XYPlotModel::removeChannelsFrom(int first) {
+    const auto keep = std::size_t(std::clamp(first, 0, channelCount()));
+    channels_.resize(keep);
+    if (frozen_) frozenCopies_.resize(keep);
+    // A channel added later at a freed index starts its generations again:
+    // a new epoch keeps its shown key from matching the removed one's.
+    ++epoch_;
+    touch();
+}
+
 const std::vector<QPointF>& XYPlotModel::shownPoints(int channel) const {
     return frozen_ ? frozenCopies_.at(std::size_t(channel)).points
                    : this->channel(channel).points();

@@ -330,6 +330,8 @@ public:
     XYPlotChannel& channel(int index) { return *channels_.at(std::size_t(index)); }
     const XYPlotChannel& channel(int index) const { return *channels_.at(std::size_t(index)); }
     XYPlotChannel& addChannel(const QString& name, QColor colour);
+    // Channels `first` and after go; the ones before keep their indices.
+    void removeChannelsFrom(int first);
 
     // The points on display: the live ones, or the copy taken by freeze().
     const std::vector<QPointF>& shownPoints(int channel) const;

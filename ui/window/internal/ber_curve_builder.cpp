@@ -1,11 +1,13 @@
 #include "ber_curve_builder.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "xy_plot.h"
@@ -20,7 +22,8 @@ struct BoxRange {
 
 // A box of the form; its caption is its row's label and its accessible name.
 QDoubleSpinBox* addSpinBox(QFormLayout* form, const char* name, const QString& caption,
-                           const BoxRange& range, const QString& suffix = {}) {
+                           const BoxRange& range, const QString& suffix = {},
+                           QLabel** captionLabel = nullptr) {
     auto* box = new QDoubleSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(caption);
@@ -31,6 +34,19 @@ QDoubleSpinBox* addSpinBox(QFormLayout* form, const char* name, const QString& c
     box->setSuffix(suffix);
     box->setGroupSeparatorShown(true);
     box->setKeyboardTracking(false);
+    auto* label = new QLabel(caption);
+    label->setBuddy(box);
+    form->addRow(label, box);
+    if (captionLabel != nullptr) *captionLabel = label;
+    return box;
+}
+
+QComboBox* addComboBox(QFormLayout* form, const char* name, const QString& caption,
+                       const QStringList& items) {
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
+    box->addItems(items);
     form->addRow(caption, box);
     return box;
 }
@@ -52,7 +68,7 @@ XYPlot* createPlot(const QString& caption) {
     plot->channel(kBerMeasuredChannel).setName(QStringLiteral("mesure"));
     plot->channel(kBerMeasuredChannel).setMarkersVisible(true);
     plot->addChannel(QStringLiteral("théorie"), QColor(255, 215, 0));
-    plot->xAxis().setTitle(QStringLiteral("SNR (dB)"));
+    plot->xAxis().setTitle(QStringLiteral("Es/N0 (dB)"));
     plot->yAxis().setTitle(QStringLiteral("TEB"));
     plot->setMinimumSize(560, 360);
     return plot;
@@ -64,10 +80,12 @@ BerCurveControls buildBerCurveControls(QWidget* window) {
     BerCurveControls c;
     const QString dB = QStringLiteral(" dB");
     auto* form = new QFormLayout;
-    c.snrMin =
-        addSpinBox(form, "SpinBoxSnrMin", QStringLiteral("SNR minimum"), {-10, 40, 0, 1, 1}, dB);
-    c.snrMax =
-        addSpinBox(form, "SpinBoxSnrMax", QStringLiteral("SNR maximum"), {-10, 40, 20, 1, 1}, dB);
+    c.axis = addComboBox(form, "ComboBoxAxis", QStringLiteral("Axe"),
+                         {QStringLiteral("Es/N0"), QStringLiteral("Eb/N0")});
+    c.snrMin = addSpinBox(form, "SpinBoxSnrMin", QStringLiteral("Es/N0 minimum"),
+                          {-10, 40, 0, 1, 1}, dB, &c.snrMinCaption);
+    c.snrMax = addSpinBox(form, "SpinBoxSnrMax", QStringLiteral("Es/N0 maximum"),
+                          {-10, 40, 20, 1, 1}, dB, &c.snrMaxCaption);
     c.snrStep = addSpinBox(form, "SpinBoxSnrStep", QStringLiteral("Pas"), {0.1, 10, 1, 1, 0.5}, dB);
     c.errors = addSpinBox(form, "SpinBoxErrors", QStringLiteral("Erreurs par point"),
                           {1, 1e7, 100, 0, 10});
@@ -88,10 +106,16 @@ BerCurveControls buildBerCurveControls(QWidget* window) {
     c.progress->setValue(0);
     controls->addWidget(c.progress);
 
+    auto* curves = new QHBoxLayout;
+    c.keepCurve = addButton(curves, "ButtonKeepCurve", QStringLiteral("Garder la courbe"));
+    c.clearCurves = addButton(curves, "ButtonClearCurves", QStringLiteral("Effacer les courbes"));
+    controls->addLayout(curves);
     c.saveCsv = addButton(controls, "ButtonSaveCsv", QStringLiteral("Enregistrer CSV…"));
 
     c.channel = new QLabel;
     c.channel->setObjectName(QStringLiteral("LabelChannel"));
+    // Named for what it is; its description carries the line as shown.
+    c.channel->setAccessibleName(QStringLiteral("Réglages de la mesure"));
     c.channel->setWordWrap(true);
     controls->addWidget(c.channel);
     controls->addStretch();
