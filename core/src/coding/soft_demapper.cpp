@@ -4,14 +4,14 @@
 
 namespace cofdm::coding {
 
-std::array<float, 4> demapMaxLog(const ConstellationTable& table, ComplexPoint equalised,
+std::array<float, 4> demapMaxLog(const Constellation& constellation, ComplexPoint equalised,
                                  double weight) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     // nearest[bit][value]: the smallest squared distance among labels whose
     // bit `bit` has that value.
     double nearest[4][2] = {{kInf, kInf}, {kInf, kInf}, {kInf, kInf}, {kInf, kInf}};
     for (int label = 0; label < 16; ++label) {
-        const ComplexPoint& x = table.points[static_cast<std::size_t>(label)];
+        const ComplexPoint x = constellation.point(label);
         const double dRe = equalised.re - x.re;
         const double dIm = equalised.im - x.im;
         const double d2 = dRe * dRe + dIm * dIm;

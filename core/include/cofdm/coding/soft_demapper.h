@@ -1,7 +1,7 @@
 #pragma once
 
-// Max-log bit LLRs of a 16-point constellation, weighted by the carrier's
-// state.
+// Max-log bit LLRs of a 16-point constellation (the link's Constellation), weighted by the
+// carrier's state.
 //
 // Sign convention, shared with the decoder: LLR = ln P(b = 0 | r) / P(b = 1 | r),
 // positive when 0 is the more likely.
@@ -19,12 +19,12 @@
 
 #include <array>
 
-#include "cofdm/coding/constellation_table.h"
+#include "cofdm/link/constellation.h"
 
 namespace cofdm::coding {
 
 // LLRs of the label's bits b0..b3 (b0 the label's most significant bit).
-std::array<float, 4> demapMaxLog(const ConstellationTable& table, ComplexPoint equalised,
+std::array<float, 4> demapMaxLog(const Constellation& constellation, ComplexPoint equalised,
                                  double weight);
 
 } // namespace cofdm::coding

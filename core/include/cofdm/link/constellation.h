@@ -38,6 +38,11 @@ public:
     // first bit is the sign of the imaginary part, the second that of the real
     // part, the last two pick the magnitudes (not a Gray mapping).
     static const Constellation& panel();
+    // Textbook Gray 16-QAM: levels ±1, ±3 over sqrt(10) (mean energy 1),
+    // thresholds 0 and ±2 over sqrt(10); the first two bits pick the real
+    // level and the last two the imaginary one, 00, 01, 11, 10 from the
+    // lowest level to the highest, so nearest neighbours differ in one bit.
+    static const Constellation& gray();
 
     const std::string& name() const { return name_; }
     const std::array<double, kLevels>& levels() const { return levels_; }
