@@ -1,5 +1,7 @@
 #include "cofdm/link/constellation.h"
 
+#include "cofdm/link/link_settings.h"
+
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -92,6 +94,10 @@ std::optional<int> Constellation::valueOfBits(std::string_view text) {
         value = 2 * value + (c - '0');
     }
     return value;
+}
+
+const Constellation& constellationOf(LinkConstellation choice) {
+    return choice == LinkConstellation::Gray ? Constellation::gray() : Constellation::panel();
 }
 
 int bitDifferences(int a, int b) {

@@ -86,6 +86,10 @@ private:
     double meanEnergy_ = 0.0;
 };
 
+enum class LinkConstellation;
+// The Constellation a LinkConstellation names.
+const Constellation& constellationOf(LinkConstellation choice);
+
 // Bits that differ between two patterns.
 int bitDifferences(int a, int b);
 

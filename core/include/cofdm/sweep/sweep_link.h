@@ -4,6 +4,7 @@
 // chain as a linear map measured on the model's own stages, and the exact
 // error rate in noise alone.
 
+#include "cofdm/link/constellation.h"
 #include "cofdm/link/link_operator.h"
 #include "cofdm/link/link_settings.h"
 #include "cofdm/sweep/ber_sweep_settings.h"
@@ -18,6 +19,7 @@ LinkSettings sweepLinkSettings(const BerSweepSettings& settings);
 // is the model's equaliser's.
 LinkOperator sweepLinkOperator(const BerSweepSettings& settings);
 
-double sweepTheoryBer(double esN0Db);
+// The exact uncoded BER of the constellation in noise alone at this Es/N0.
+double sweepTheoryBer(double esN0Db, const Constellation& constellation = Constellation::panel());
 
 } // namespace cofdm
