@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "cofdm/fft.h"
 #include "cofdm/link/error_theory.h"
 #include "cofdm/link/link_model.h"
-#include "cofdm/receiver/equaliser.h"
+#include "cofdm/receiver/channel_state.h"
 
 namespace cofdm {
 
@@ -17,6 +16,15 @@ LinkSettings sweepLinkSettings(const BerSweepSettings& settings) {
 
 LinkOperator sweepLinkOperator(const BerSweepSettings& settings) {
     return measuredLinkOperator(sweepLinkSettings(settings), settings.timing());
+}
+
+std::array<double, kCarrierCount> sweepStateWeights(const BerSweepSettings& settings,
+                                                    const LinkOperator& link, double esN0Db) {
+    const LinkSettings linkSettings = sweepLinkSettings(settings);
+    const double energy = constellationOf(linkSettings.constellation).meanEnergy();
+    const double noiseVariance = energy / std::pow(10.0, esN0Db / 10.0);
+    return channelStateWeights(link, LinkModel(linkSettings).carrierGains(settings.timing()),
+                               noiseVariance, energy, linkSettings.stateWeight);
 }
 
 double sweepTheoryBer(double esN0Db, const Constellation& constellation) {

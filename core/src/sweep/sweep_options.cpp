@@ -32,6 +32,10 @@ std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb) {
     options += " --echo-gain " + shortest(link.echoGain);
     options += link.guardFill == GuardFill::CyclicPrefix ? " --guard cp" : " --guard zeros";
     options += " --carriers " + carrierMaskText(link.carriersOn);
+    if (link.code) options += " --code " + std::string(coding::codeRateName(*link.code));
+    if (link.code && !link.interleave) options += " --no-interleave";
+    if (link.constellation == LinkConstellation::Gray) options += " --constellation gray";
+    if (link.code && link.stateWeight == StateWeight::NoiseOnly) options += " --weight noise";
     if (!link.equalise) options += " --no-equalise";
     if (!link.normalise) options += " --no-normalise";
     if (settings.tsUs != defaults.tsUs) options += " --ts " + shortest(settings.tsUs);
