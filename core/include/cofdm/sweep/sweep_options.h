@@ -18,5 +18,9 @@ namespace cofdm {
 std::string carrierMaskText(const CarrierMask& mask);
 
 std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb);
+// The whole sweep, its range as given: what a part file records.
+std::string sweepRunOptions(const BerSweepSettings& settings);
+// Every option but the range, each with a leading space.
+std::string optionsAfterRange(const BerSweepSettings& settings);
 
 } // namespace cofdm
