@@ -84,5 +84,32 @@ TEST(SoftDemapper, ConvergesToTheExactLlrAtHighSnr) {
     }
 }
 
+// The batched demapper gives demapMaxLog's LLRs, in single precision: over
+// random points around and between the constellation's points, at weights
+// from erasure to high SNR, within float rounding of each squared distance
+// (a relative 1e-6 of the weight times the largest distance involved).
+TEST(SoftDemapper, BatchGivesTheSameLlrs) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> coordinate(-1.5, 1.5);
+    std::uniform_real_distribution<double> weight(0.0, 50.0);
+    for (const TableCase& c : kTables) {
+        std::vector<ComplexPoint> points(333);
+        std::vector<float> weights(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = {coordinate(rng), coordinate(rng)};
+            weights[i] = i % 7 == 0 ? 0.0f : static_cast<float>(weight(rng));
+        }
+        std::vector<float> llrs(4 * points.size());
+        MaxLogDemapper demapper(c.table);
+        demapper.demap(points, weights, llrs);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto expected = demapMaxLog(c.table, points[i], weights[i]);
+            for (std::size_t b = 0; b < 4; ++b)
+                EXPECT_NEAR(llrs[4 * i + b], expected[b], 1e-5 * (1.0 + weights[i] * 12.0))
+                    << c.name << " point " << i << " bit " << b;
+        }
+    }
+}
+
 } // namespace
 } // namespace cofdm::coding

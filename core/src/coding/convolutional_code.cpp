@@ -1,5 +1,6 @@
 #include "cofdm/coding/convolutional_code.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace cofdm::coding {
@@ -93,6 +94,12 @@ void depuncture(CodeRate rate, std::span<const float> received, std::span<float>
     const std::size_t steps = mother.size() / 2;
     assert(static_cast<std::int64_t>(received.size()) ==
            puncturedLength(rate, static_cast<std::int64_t>(steps)));
+    if (p.period == 1) {
+        // Rate 1/2 deletes nothing: the received values are the mother code's.
+        std::copy(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(2 * steps),
+                  mother.begin());
+        return;
+    }
     std::size_t in = 0;
     for (std::size_t t = 0; t < steps; ++t) {
         const std::size_t col = t % static_cast<std::size_t>(p.period);

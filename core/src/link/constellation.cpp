@@ -100,8 +100,4 @@ const Constellation& constellationOf(LinkConstellation choice) {
     return choice == LinkConstellation::Gray ? Constellation::gray() : Constellation::panel();
 }
 
-int bitDifferences(int a, int b) {
-    return std::popcount(static_cast<unsigned>((a ^ b) & 15));
-}
-
 } // namespace cofdm

@@ -78,27 +78,37 @@ ChainCounts CodedLinkChain::run(RandomStream stream, std::int64_t maxFrames,
         chain_.receive(symbols, {stream.seed, stream.stream | kNoiseStreamBit});
 
     std::vector<float> llrs(2 * channelBits);
+    coding::MaxLogDemapper demapper(*constellation_);
+    std::vector<ComplexPoint> framePoints(channelBits / kBits);
+    std::vector<float> frameWeights(channelBits / kBits);
+    std::array<float, kCarrierCount> weights{};
+    for (int k = 0; k < kCarrierCount; ++k)
+        weights[k] = static_cast<float>(weights_[k]);
     std::vector<std::uint8_t> decoded(2 * infoBits);
     const int last = static_cast<int>(std::min<std::int64_t>(maxFrames, frames));
     for (int f = 0; f < last; f += 2) {
         const int pair = std::min(2, last - f);
         std::int64_t rawErrors[2] = {0, 0};
         for (int p = 0; p < pair; ++p) {
-            float* out = llrs.data() + channelBits * static_cast<std::size_t>(p);
-            for (int s = 0; s < symbolsPerFrame; ++s) {
-                const std::size_t row = 1 + static_cast<std::size_t>((f + p) * symbolsPerFrame + s);
-                int c = 0;
+            // The frame's carrier-symbols in the channel bits' order, then
+            // their LLRs in one pass.
+            std::size_t j = 0;
+            for (int sym = 0; sym < symbolsPerFrame; ++sym) {
+                const std::size_t row =
+                    1 + static_cast<std::size_t>((f + p) * symbolsPerFrame + sym);
                 for (int k = 0; k < kCarrierCount; ++k) {
                     if (!carriersOn_[k]) continue;
                     const ComplexPoint point = received[row][k];
-                    const auto llr = coding::demapMaxLog(*constellation_, point, weights_[k]);
-                    std::copy(llr.begin(), llr.end(), out + (s * activeCarriers_ + c) * kBits);
-                    const int sent = symbols[row][k];
-                    const int wrong = bitDifferences(sent, constellation_->decidedValue(point));
-                    rawErrors[p] += wrong;
-                    ++c;
+                    framePoints[j] = point;
+                    frameWeights[j] = weights[k];
+                    rawErrors[p] +=
+                        bitDifferences(symbols[row][k], constellation_->decidedValue(point));
+                    ++j;
                 }
             }
+            demapper.demap(
+                framePoints, frameWeights,
+                std::span(llrs).subspan(channelBits * static_cast<std::size_t>(p), channelBits));
         }
         const std::span<const float> all(llrs);
         const std::span<std::uint8_t> out(decoded);

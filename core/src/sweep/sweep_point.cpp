@@ -19,7 +19,7 @@ std::int64_t bitsPerSymbol(const LinkOperator& link) {
 }
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
-    return (a + b - 1) / b;
+    return a / b + (a % b != 0 ? 1 : 0); // no overflow near INT64_MAX
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 // nothing: w = 0 gives LLRs of 0, erasures, whatever y is.
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "cofdm/link/constellation.h"
 
@@ -26,5 +28,23 @@ namespace cofdm::coding {
 // LLRs of the label's bits b0..b3 (b0 the label's most significant bit).
 std::array<float, 4> demapMaxLog(const Constellation& constellation, ComplexPoint equalised,
                                  double weight);
+
+// The same LLRs for many points at once, in single precision: the points'
+// loops are innermost, so the compiler runs them in vector lanes (the coded
+// sweep's demapping is most of its time otherwise, BM_CodedSweepPoint).
+// Pinned to demapMaxLog by the tests.
+class MaxLogDemapper {
+public:
+    explicit MaxLogDemapper(const Constellation& constellation);
+
+    // llrs gets 4 values per point, b0 first; weights one per point.
+    void demap(std::span<const ComplexPoint> points, std::span<const float> weights,
+               std::span<float> llrs);
+
+private:
+    std::array<float, 16> re_{};
+    std::array<float, 16> im_{};
+    std::vector<float> yRe_, yIm_, nearest_; // nearest_: [bit][value][point]
+};
 
 } // namespace cofdm::coding

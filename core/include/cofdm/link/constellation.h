@@ -90,7 +90,12 @@ enum class LinkConstellation;
 // The Constellation a LinkConstellation names.
 const Constellation& constellationOf(LinkConstellation choice);
 
-// Bits that differ between two patterns.
-int bitDifferences(int a, int b);
+// Bits that differ between two patterns (a table: the counting loops call
+// it for every carrier-symbol, and a popcount without the instruction is a
+// library call).
+inline int bitDifferences(int a, int b) {
+    constexpr int kOnes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kOnes[(a ^ b) & 15];
+}
 
 } // namespace cofdm
