@@ -65,7 +65,8 @@ def scenario(panel):
     wait_for(lambda: os.path.exists(path), f"{path} written")
     with open(path, encoding="utf-8") as csv:
         lines = csv.read().splitlines()
-    check(lines[0] == "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings", f"CSV header: {lines[:1]}")
+    check(lines[0] == "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings;raw_ber",
+          f"CSV header: {lines[:1]}")
     check([line.split(";")[0] for line in lines[1:]] == ["0", "2", "4", "6"], f"CSV points: {lines}")
     print("\n".join(lines), flush=True)
 

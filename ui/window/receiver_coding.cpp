@@ -58,6 +58,9 @@ void ReceiverWindow::showCodingChoices() {
     else if (settings.ownSource())
         text = QStringLiteral("Source : bits d'information du lien, non codés");
     c.source->setText(text);
+    // Its accessible name says what it is ("Source affichée"); the text is
+    // what assistive technology reads as its description.
+    c.source->setAccessibleDescription(text);
 }
 
 void ReceiverWindow::showDecodedCounters() {
