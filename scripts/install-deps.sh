@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine
   at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   valgrind
+  parallel
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file binutils
   man-db groff-base libxml2-utils shared-mime-info

@@ -38,9 +38,29 @@ INSTANTIATE_TEST_SUITE_P(
                             s.link.equalise && s.link.normalise &&
                             s.link.guardFill == GuardFill::Zeros &&
                             s.link.carriersOn == kAllCarriersOn && s.axis == SweepAxis::EsN0 &&
-                            s.link.seed == 1 && s.threads == 0;
+                            s.link.seed == 1 && s.threads == 0 && !s.link.code &&
+                            s.link.interleave && s.link.constellation == LinkConstellation::Panel &&
+                            s.link.stateWeight == StateWeight::NoiseAndInterference;
                  },
                  "defaults"},
+        GoodCase{{"--code", "3/4", "--no-interleave", "--constellation", "gray"},
+                 [](const auto& s) {
+                     return s.link.code == coding::CodeRate::R3_4 && !s.link.interleave &&
+                            s.link.constellation == LinkConstellation::Gray;
+                 },
+                 "coding"},
+        GoodCase{{"--code=7/8", "--code", "none", "--constellation=panel", "--weight", "noise"},
+                 [](const auto& s) {
+                     return !s.link.code && s.link.constellation == LinkConstellation::Panel &&
+                            s.link.stateWeight == StateWeight::NoiseOnly;
+                 },
+                 "the last --code wins; none"},
+        GoodCase{{"--code", "5/6", "--code", "2/3", "--weight", "interference"},
+                 [](const auto& s) {
+                     return s.link.code == coding::CodeRate::R2_3 &&
+                            s.link.stateWeight == StateWeight::NoiseAndInterference;
+                 },
+                 "2/3"},
         GoodCase{{"--snr", "2.5:7:0.5"},
                  [](const auto& s) {
                      return s.snrMinDb == 2.5 && s.snrMaxDb == 7 && s.snrStepDb == 0.5;
@@ -144,7 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--carriers", "1111x111"}, "eight 0 or 1"},
         BadCase{{"--carriers", "00000000"}, "no carrier is on"},
         BadCase{{"--carriers"}, "needs a value"}, BadCase{{"--no-normalise=0"}, "unknown option"},
-        BadCase{{"--axis", "snr"}, "esn0 or ebn0"}, BadCase{{"--axis", ""}, "esn0 or ebn0"}));
+        BadCase{{"--axis", "snr"}, "esn0 or ebn0"}, BadCase{{"--axis", ""}, "esn0 or ebn0"},
+        BadCase{{"--code", "1/3"}, "--code expects none, 1/2"},
+        BadCase{{"--code", ""}, "--code expects none, 1/2"}, BadCase{{"--code"}, "needs a value"},
+        BadCase{{"--no-interleave=1"}, "unknown option"},
+        BadCase{{"--constellation", "qam"}, "panel or gray"},
+        BadCase{{"--weight", "snr"}, "noise or interference"},
+        BadCase{{"--blocks", "3"}, "FIRST:LAST"}, BadCase{{"--blocks", "1:2:3"}, "FIRST:LAST"},
+        BadCase{{"--blocks", "5:2"}, "is after the last"},
+        BadCase{{"--blocks", "-1:2"}, "--blocks must lie between"},
+        BadCase{{"--blocks", "0:1.5"}, "whole number"}, BadCase{{"--blocks"}, "needs a value"},
+        BadCase{{"--merge"}, "needs part files"},
+        BadCase{{"--code", "1/2", "--merge", "a"}, "part files only"}));
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -193,6 +224,37 @@ TEST(SettingsColumn, RunsTheRowAgain) {
             EXPECT_EQ(berCsvLine(rerun[0]), berCsvLine(row));
         }
     }
+}
+
+// --blocks makes a part of the sweep as set; --merge takes every argument
+// after it as a part file, options included (they are file names there).
+TEST(Arguments, BlocksAndMerge) {
+    const BerCommand part = readBerArguments({"--blocks", "3:7", "--code", "1/2"});
+    ASSERT_EQ(part.action, BerCommand::Action::Part) << part.message;
+    EXPECT_EQ(part.firstBlock, 3);
+    EXPECT_EQ(part.lastBlock, 7);
+    EXPECT_EQ(part.settings.link.code, coding::CodeRate::R1_2);
+    const BerCommand merge = readBerArguments({"--merge", "a.part", "b.part", "--code"});
+    ASSERT_EQ(merge.action, BerCommand::Action::Merge);
+    EXPECT_EQ(merge.partFiles, (std::vector<std::string>{"a.part", "b.part", "--code"}));
+}
+
+// The coding options are in the settings column too.
+TEST(SettingsColumn, CarriesTheCodingOptions) {
+    BerSweepSettings s;
+    s.link.code = coding::CodeRate::R5_6;
+    s.link.interleave = false;
+    s.link.constellation = LinkConstellation::Gray;
+    s.link.stateWeight = StateWeight::NoiseOnly;
+    s.snrMinDb = s.snrMaxDb = 12;
+    s.errorsPerPoint = 50;
+    s.maxBitsPerPoint = 30'000;
+    const std::vector<BerPoint> rows = BerSweep(s).run();
+    ASSERT_EQ(rows.size(), 1U);
+    const BerCommand again = readBerArguments(words(rows[0].settings));
+    ASSERT_EQ(again.action, BerCommand::Action::Run) << again.message;
+    EXPECT_EQ(again.settings.link, s.link);
+    EXPECT_EQ(berCsvLine(BerSweep(again.settings).run().at(0)), berCsvLine(rows[0]));
 }
 
 TEST(Arguments, HelpAndVersionWinOverTheRest) {

@@ -311,18 +311,21 @@ TEST(BerCsv, WritesDotsWhateverTheLocale) {
                      .berLow = 0.25,
                      .berHigh = 0.375,
                      .berTheory = 0.3188506,
+                     .rawBer = 0.25,
                      .settings = "--snr 2.5:2.5:1"};
-    EXPECT_EQ(berCsv({p}), "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings\n"
-                           "2.5;320;102;3.187500e-01;3.188506e-01;2.500000e-01;3.750000e-01;-3.5;"
-                           "--snr 2.5:2.5:1\n");
+    EXPECT_EQ(berCsv({p}),
+              "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings;raw_ber\n"
+              "2.5;320;102;3.187500e-01;3.188506e-01;2.500000e-01;3.750000e-01;-3.5;"
+              "--snr 2.5:2.5:1;2.500000e-01\n");
     const BerPoint q{.snrDb = 11,
                      .ebN0Db = 5,
                      .bits = 10'000'000,
                      .berHigh = 1.5e-6,
                      .berTheory = 1.5e-9,
                      .settings = ""};
-    EXPECT_EQ(berCsvLine(q),
-              "11;10000000;0;0.000000e+00;1.500000e-09;0.000000e+00;1.500000e-06;5;\n");
+    EXPECT_EQ(
+        berCsvLine(q),
+        "11;10000000;0;0.000000e+00;1.500000e-09;0.000000e+00;1.500000e-06;5;;0.000000e+00\n");
 }
 
 } // namespace

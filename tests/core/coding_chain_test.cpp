@@ -15,7 +15,7 @@ namespace {
 // One frame through every block: encode, pad, interleave, map each carrier's
 // four bits (the label's first bit first) on the constellation, demap with
 // the carrier's weight, deinterleave, drop the pad, depuncture and decode.
-std::vector<std::uint8_t> throughTheChain(const FrameLayout& f, const ConstellationTable& table,
+std::vector<std::uint8_t> throughTheChain(const FrameLayout& f, const Constellation& table,
                                           const std::vector<std::uint8_t>& info,
                                           int notchedCarrier) {
     std::vector<std::uint8_t> coded = encodeTerminated(f.rate, info);
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> throughTheChain(const FrameLayout& f, const Constellat
             label = 2 * label + channel[first + b];
         const int carrier = static_cast<int>(first / 4) % f.activeCarriers;
         const double weight = carrier == notchedCarrier ? 0.0 : 10.0;
-        const auto llr = demapMaxLog(table, table.points[static_cast<std::size_t>(label)], weight);
+        const auto llr = demapMaxLog(table, table.point(label), weight);
         for (std::size_t b = 0; b < 4; ++b)
             received[first + b] = llr[b];
     }
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> throughTheChain(const FrameLayout& f, const Constellat
 // a carrier lost entirely (weight 0, its bits erased) costs nothing either.
 TEST(CodingChain, FrameComesBackThroughEveryBlock) {
     std::mt19937_64 rng(23);
-    for (const ConstellationTable* table : {&panelConstellation(), &gray16QamConstellation()}) {
+    for (const Constellation* table : {&Constellation::panel(), &Constellation::gray()}) {
         for (int carriers : {1, 3, 8}) {
             for (CodeRate rate : kAllCodeRates) {
                 const FrameLayout f = layoutFrame(carriers, 4, rate);

@@ -150,6 +150,48 @@ TEST(Constellation, PanelMappingAndEnergy) {
                  std::invalid_argument);
 }
 
+// Unit mean energy, levels ±1 and ±3 over sqrt(10), decisions at the
+// midpoints, and Gray: nearest neighbours (2 / sqrt(10) apart) differ in
+// exactly one bit.
+TEST(Constellation, GrayIsUnitEnergyGray16Qam) {
+    const Constellation& gray = Constellation::gray();
+    EXPECT_NEAR(gray.meanEnergy(), 1.0, 1e-12);
+    int neighbourPairs = 0;
+    for (int a = 0; a < 16; ++a) {
+        const ComplexPoint p = gray.point(a);
+        for (double level : {p.re, p.im}) {
+            const double units = std::fabs(level) * std::sqrt(10.0);
+            EXPECT_TRUE(std::fabs(units - 1.0) < 1e-12 || std::fabs(units - 3.0) < 1e-12) << level;
+        }
+        EXPECT_EQ(gray.decidedValue(p), a);
+        for (int b = a + 1; b < 16; ++b) {
+            if (std::fabs(abs(p - gray.point(b)) - 2.0 / std::sqrt(10.0)) > 1e-9) continue;
+            ++neighbourPairs;
+            EXPECT_EQ(bitDifferences(a, b), 1) << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(neighbourPairs, 24); // 12 horizontal and 12 vertical
+    // The first two bits on the real axis: 00, 01, 11, 10 left to right.
+    EXPECT_LT(gray.point(0b0000).re, gray.point(0b0100).re);
+    EXPECT_LT(gray.point(0b0100).re, gray.point(0b1100).re);
+    EXPECT_LT(gray.point(0b1100).re, gray.point(0b1000).re);
+}
+
+// The textbook bit error rate of Gray 16-QAM (per axis a Gray 4-PAM: the
+// sign bit is wrong past 0, the magnitude bit past ±2 units), with
+// x = d / sigma = sqrt(Es/N0 / 5):
+//   Pb = (3 Q(x) + 2 Q(3x) - Q(5x)) / 4.
+TEST(ErrorTheory, GrayMatchesTheTextbookFormula) {
+    auto q = [](double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); };
+    for (double snrDb : {0.0, 6.0, 12.0, 18.0, 24.0}) {
+        const double x = std::sqrt(std::pow(10.0, snrDb / 10.0) / 5.0);
+        const double textbook = (3.0 * q(x) + 2.0 * q(3.0 * x) - q(5.0 * x)) / 4.0;
+        EXPECT_NEAR(theoreticalBitErrorRate(snrDb, Constellation::gray()), textbook,
+                    1e-12 + 1e-9 * textbook)
+            << snrDb;
+    }
+}
+
 // The exact rates against a direct count on the independent axes: a symbol is
 // right when both axes are; each axis level is right with the probability of
 // staying inside its decision interval.

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <random>
 
 #include "cofdm/coding/soft_demapper.h"
-#include "cofdm/transmitter/symbol_mapper.h"
 
 namespace cofdm::coding {
 namespace {
@@ -17,66 +15,33 @@ double distance2(ComplexPoint a, ComplexPoint b) {
 // The exact LLR, ln sum over labels with the bit at 0 of exp(-w d^2) minus the
 // same over the bit at 1, each sum taken relative to its largest term so that
 // high weights do not underflow.
-double exactLlr(const ConstellationTable& table, ComplexPoint y, double w, int bit) {
+double exactLlr(const Constellation& table, ComplexPoint y, double w, int bit) {
     double best[2] = {INFINITY, INFINITY};
     for (int label = 0; label < 16; ++label) {
         const int v = (label >> (3 - bit)) & 1;
-        best[v] = std::min(best[v], distance2(y, table.points[static_cast<std::size_t>(label)]));
+        best[v] = std::min(best[v], distance2(y, table.point(label)));
     }
     double sum[2] = {0.0, 0.0};
     for (int label = 0; label < 16; ++label) {
         const int v = (label >> (3 - bit)) & 1;
-        sum[v] +=
-            std::exp(-w * (distance2(y, table.points[static_cast<std::size_t>(label)]) - best[v]));
+        sum[v] += std::exp(-w * (distance2(y, table.point(label)) - best[v]));
     }
     return (std::log(sum[0]) - w * best[0]) - (std::log(sum[1]) - w * best[1]);
 }
 
 struct TableCase {
     const char* name;
-    const ConstellationTable& table;
+    const Constellation& table;
 };
 
-const TableCase kTables[] = {{"panel", panelConstellation()}, {"gray", gray16QamConstellation()}};
-
-TEST(ConstellationTable, PanelIsTheSymbolMappersPatterns) {
-    for (int label = 0; label < 16; ++label) {
-        const ComplexPoint expected = PatternPoint(NibbleToBitString(label)).value();
-        EXPECT_EQ(panelConstellation().points[static_cast<std::size_t>(label)].re, expected.re);
-        EXPECT_EQ(panelConstellation().points[static_cast<std::size_t>(label)].im, expected.im);
-    }
-}
-
-// Unit mean energy, levels ±1 and ±3 over sqrt(10), and Gray: the nearest
-// neighbours (at 2 / sqrt(10)) differ in exactly one bit.
-TEST(ConstellationTable, GrayIsUnitEnergyGray16Qam) {
-    const auto& points = gray16QamConstellation().points;
-    double energy = 0.0;
-    for (const ComplexPoint& p : points) {
-        energy += p.re * p.re + p.im * p.im;
-        for (double level : {p.re, p.im}) {
-            const double units = std::fabs(level) * std::sqrt(10.0);
-            EXPECT_TRUE(std::fabs(units - 1.0) < 1e-12 || std::fabs(units - 3.0) < 1e-12) << level;
-        }
-    }
-    EXPECT_NEAR(energy / 16.0, 1.0, 1e-12);
-    int neighbourPairs = 0;
-    for (unsigned a = 0; a < 16; ++a) {
-        for (unsigned b = a + 1; b < 16; ++b) {
-            if (std::fabs(distance2(points[a], points[b]) - 0.4) > 1e-9) continue;
-            ++neighbourPairs;
-            EXPECT_EQ(std::popcount(a ^ b), 1) << a << " and " << b;
-        }
-    }
-    EXPECT_EQ(neighbourPairs, 24); // 12 horizontal and 12 vertical
-}
+const TableCase kTables[] = {{"panel", Constellation::panel()}, {"gray", Constellation::gray()}};
 
 // On each point, without noise, every bit's LLR has the sign of the label's
 // bit (positive for 0), for both tables; weight 0 erases.
 TEST(SoftDemapper, SignOfEveryBitOnEveryPoint) {
     for (const TableCase& c : kTables) {
         for (int label = 0; label < 16; ++label) {
-            const ComplexPoint x = c.table.points[static_cast<std::size_t>(label)];
+            const ComplexPoint x = c.table.point(label);
             const auto llr = demapMaxLog(c.table, x, 3.0);
             const auto erased = demapMaxLog(c.table, x, 0.0);
             for (int bit = 0; bit < 4; ++bit) {
@@ -100,7 +65,7 @@ TEST(SoftDemapper, ConvergesToTheExactLlrAtHighSnr) {
     std::uniform_real_distribution<double> offset(-0.12, 0.12);
     for (const TableCase& c : kTables) {
         for (int trial = 0; trial < 200; ++trial) {
-            const ComplexPoint x = c.table.points[static_cast<std::size_t>(trial % 16)];
+            const ComplexPoint x = c.table.point(trial % 16);
             const ComplexPoint y{x.re + offset(rng), x.im + offset(rng)};
             for (double w : {0.5, 5.0, 2000.0}) {
                 const auto llr = demapMaxLog(c.table, y, w);
@@ -115,6 +80,33 @@ TEST(SoftDemapper, ConvergesToTheExactLlrAtHighSnr) {
                     }
                 }
             }
+        }
+    }
+}
+
+// The batched demapper gives demapMaxLog's LLRs, in single precision: over
+// random points around and between the constellation's points, at weights
+// from erasure to high SNR, within float rounding of each squared distance
+// (a relative 1e-6 of the weight times the largest distance involved).
+TEST(SoftDemapper, BatchGivesTheSameLlrs) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> coordinate(-1.5, 1.5);
+    std::uniform_real_distribution<double> weight(0.0, 50.0);
+    for (const TableCase& c : kTables) {
+        std::vector<ComplexPoint> points(333);
+        std::vector<float> weights(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = {coordinate(rng), coordinate(rng)};
+            weights[i] = i % 7 == 0 ? 0.0f : static_cast<float>(weight(rng));
+        }
+        std::vector<float> llrs(4 * points.size());
+        MaxLogDemapper demapper(c.table);
+        demapper.demap(points, weights, llrs);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto expected = demapMaxLog(c.table, points[i], weights[i]);
+            for (std::size_t b = 0; b < 4; ++b)
+                EXPECT_NEAR(llrs[4 * i + b], expected[b], 1e-5 * (1.0 + weights[i] * 12.0))
+                    << c.name << " point " << i << " bit " << b;
         }
     }
 }

@@ -14,7 +14,7 @@ import time
 
 from panel_driver import check, run, wait_for, xdotool
 
-HEADER = "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings"
+HEADER = "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings;raw_ber"
 
 
 def window_named(pattern):

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "ber_curve_window.h"
-#include "cofdm/sweep/ber_csv.h"
 #include "cofdm/link/error_theory.h"
+#include "cofdm/sweep/ber_csv.h"
 #include "window_test_main.h"
 #include "xy_plot.h"
 
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(plot->channel(1).name(), QStringLiteral("théorie"));
         QCOMPARE(plot->channel(0).name(), QStringLiteral("mesure"));
         const auto& theory = plot->channel(1).points();
-        QCOMPARE(int(theory.size()), 201);  // 0 to 20 dB every 0.1 dB
+        QCOMPARE(int(theory.size()), 201); // 0 to 20 dB every 0.1 dB
         QCOMPARE(theory.front().y(), cofdm::theoreticalBitErrorRate(0.0));
         QVERIFY(plot->isLogarithmicY());
         QVERIFY(plot->channel(0).markersVisible());
@@ -129,7 +129,7 @@ private slots:
         const std::string expected = cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run());
         QCOMPARE(readAll(path), QString::fromStdString(expected));
         QVERIFY(readAll(path).startsWith(QStringLiteral(
-            "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings\n0;")));
+            "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings;raw_ber\n0;")));
     }
 
     void channelSettingsOfTheOwnerAreUsed() {
@@ -152,8 +152,9 @@ private slots:
         setShortSweep(window);
         window.start();
         QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 60000);
-        QCOMPARE(QString::fromStdString(cofdm::berCsv(window.points())),
-                 QString::fromStdString(cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run())));
+        QCOMPARE(
+            QString::fromStdString(cofdm::berCsv(window.points())),
+            QString::fromStdString(cofdm::berCsv(cofdm::BerSweep(window.sweepSettings()).run())));
         QCOMPARE(window.sweepSettings().link.echoDelayUs, 12);
     }
 
@@ -180,7 +181,8 @@ private slots:
         QTest::mouseClick(find<QPushButton>(window, QStringLiteral("Arrêter")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 60000);
         QVERIFY(progress->value() < progress->maximum());
-        for (const cofdm::BerPoint& p : window.points()) QVERIFY(p.errors >= 100 || p.bits >= 1'000'000'000'000);
+        for (const cofdm::BerPoint& p : window.points())
+            QVERIFY(p.errors >= 100 || p.bits >= 1'000'000'000'000);
         QVERIFY(find<QPushButton>(window, QStringLiteral("Lancer"))->isEnabled());
     }
 
@@ -190,7 +192,7 @@ private slots:
         setEndlessSweep(*window);
         window->start();
         QVERIFY(window->isRunning());
-        delete window;  // must return: the workers see the stop flag
+        delete window; // must return: the workers see the stop flag
     }
 };
 

@@ -3,8 +3,8 @@
 // opens at its designed size or scaled down to fit the screen's free area.
 
 #include <QApplication>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 
 #include "display_scale.h"
@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::newRow("designed") << kReceiverClientSize << 1.0;
         QTest::newRow("doubled") << kReceiverClientSize * 2 << 2.0;
-        QTest::newRow("maximised 1600 x 900") << QSize(1600, 900) << 900.0 / 930;
+        QTest::newRow("maximised 1600 x 900")
+            << QSize(1600, 900) << 900.0 / kReceiverClientSize.height();
         QTest::newRow("small") << QSize(325, 600) << 0.5;
     }
     void everyControlScalesByOneFactorWithEvenMargins() {
@@ -62,7 +63,8 @@ private slots:
         QVERIFY(std::abs(panel->scale() - scale) < 1e-9);
         QCOMPARE(displayScale(control<RotaryKnob>(window, QStringLiteral("KnobSnr"))), scale);
 
-        const QSize used(std::lround(650 * scale), std::lround(930 * scale));
+        const QSize used(std::lround(kReceiverClientSize.width() * scale),
+                         std::lround(kReceiverClientSize.height() * scale));
         const QPoint origin = panel->origin();
         QVERIFY(std::abs(origin.x() - (client.width() - used.width() - origin.x())) <= 1);
         QVERIFY(std::abs(origin.y() - (client.height() - used.height() - origin.y())) <= 1);
@@ -102,7 +104,8 @@ private slots:
                                       std::pair{QStyle::PM_ExclusiveIndicatorHeight, radio}}) {
             const int designed = style->pixelMetric(metric);
             QVERIFY(designed > 0);
-            QCOMPARE(style->pixelMetric(metric, nullptr, widget), int(std::lround(designed * scale)));
+            QCOMPARE(style->pixelMetric(metric, nullptr, widget),
+                     int(std::lround(designed * scale)));
         }
         // Both choices of the guard still show whole inside their group.
         const QWidget* group = control<QWidget>(window, QStringLiteral("RadioGroupGarde"));
@@ -133,11 +136,16 @@ private slots:
     void opensAtTheDesignOrScaledDownToFit_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("full HD") << QRect(0, 0, 1920, 1050) << kReceiverClientSize;
-        QTest::newRow("just enough") << QRect(0, 0, 650, 930) << kReceiverClientSize;
-        QTest::newRow("1600 x 900") << QRect(0, 0, 1600, 870) << QSize(608, 870);
-        QTest::newRow("projector") << QRect(0, 30, 1024, 738) << QSize(515, 738);
-        QTest::newRow("narrow") << QRect(0, 0, 325, 2000) << QSize(325, 465);
+        // Scaled down by the tighter of the two ratios, the other side
+        // rounded down (the design is 650 wide).
+        const int w = kReceiverClientSize.width();
+        const int h = kReceiverClientSize.height();
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << kReceiverClientSize;
+        QTest::newRow("just enough")
+            << QRect(QPoint(0, 0), kReceiverClientSize) << kReceiverClientSize;
+        QTest::newRow("1600 x 900") << QRect(0, 0, 1600, 870) << QSize(w * 870 / h, 870);
+        QTest::newRow("projector") << QRect(0, 30, 1024, 738) << QSize(w * 738 / h, 738);
+        QTest::newRow("narrow") << QRect(0, 0, 325, 2000) << QSize(325, h / 2);
     }
     void opensAtTheDesignOrScaledDownToFit() {
         QFETCH(QRect, available);

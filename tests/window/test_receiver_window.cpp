@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -368,6 +369,88 @@ private slots:
         QTest::mouseClick(byName<QPushButton>(window, QStringLiteral("Courbe TEB…")),
                           Qt::LeftButton);
         QCOMPARE(asked.count(), 1);
+    }
+
+    // The coding group: its defaults, and each choice reaching the model;
+    // the window names the source it shows.
+    void codingControlsReachTheModel() {
+        TForm2 form;
+        ReceiverWindow* window = openStill(form);
+        auto* coding = byName<QCheckBox>(window, QStringLiteral("Codage"));
+        auto* rate = byName<QComboBox>(window, QStringLiteral("Rendement"));
+        auto* interleaving = byName<QCheckBox>(window, QStringLiteral("Entrelacement"));
+        auto* constellation = byName<QComboBox>(window, QStringLiteral("Constellation du lien"));
+        auto* source = byName<QLabel>(window, QStringLiteral("Source affichée"));
+        QVERIFY(!coding->isChecked());
+        QCOMPARE(rate->currentText(), QStringLiteral("1/2"));
+        QCOMPARE(rate->count(), 5);
+        QVERIFY(interleaving->isChecked());
+        QCOMPARE(constellation->currentText(), QStringLiteral("panneau"));
+        QVERIFY(!rate->isEnabled());
+        QVERIFY(!window->model().settings().ownSource());
+        QVERIFY(source->text().contains(QStringLiteral("panneau")));
+
+        coding->setChecked(true);
+        rate->setCurrentIndex(2);
+        interleaving->setChecked(false);
+        constellation->setCurrentIndex(1);
+        const cofdm::LinkSettings& settings = window->model().settings();
+        QCOMPARE(settings.code, std::optional(cofdm::coding::CodeRate::R3_4));
+        QVERIFY(!settings.interleave);
+        QCOMPARE(settings.constellation, cofdm::LinkConstellation::Gray);
+        QVERIFY(rate->isEnabled());
+        QVERIFY(source->text().contains(QStringLiteral("codés")));
+
+        // The link's own source: a frame of 64 symbols decoded, its
+        // information bits counted once it is complete.
+        runTicks(form, 63);
+        QCOMPARE(counter(window, "Bits d'information"), 0);
+        runTicks(form, 1);
+        QCOMPARE(counter(window, "Bits d'information"),
+                 window->model().codedLink()->codec().infoBits());
+        QCOMPARE(counter(window, "Bits reçus"), 64 * 32);
+
+        coding->setChecked(false);
+        constellation->setCurrentIndex(0);
+        QVERIFY(!window->model().settings().ownSource());
+        QCOMPARE(counter(window, "Bits d'information"), 0);
+    }
+
+    // The notch lesson: 100 µs, gain 1, zeros, 20 dB, rate 1/2. The raw
+    // errors pile on "Porteuse 5" either way; with the interleaver the rate
+    // after decoding falls more than tenfold below the raw rate, without it
+    // it does not (20 frames; the margins are derived in the core test
+    // CodedLink.InterleavedCodeFillsTheNotch, which runs the same link).
+    void codingFillsTheNotchOnlyWithTheInterleaver() {
+        for (bool interleave : {true, false}) {
+            TForm2 form;
+            ReceiverWindow* window = openStill(form);
+            byName<QCheckBox>(window, QStringLiteral("Bruit"))->setChecked(true);
+            byName<RotaryKnob>(window, QStringLiteral("Rapport signal sur bruit"))
+                ->setPosition(20.0);
+            byName<RotaryKnob>(window, QStringLiteral("Retard de l'écho"))->setPosition(100.0);
+            byName<RotaryKnob>(window, QStringLiteral("Gain de l'écho"))->setPosition(1.0);
+            byName<QCheckBox>(window, QStringLiteral("Codage"))->setChecked(true);
+            byName<QCheckBox>(window, QStringLiteral("Entrelacement"))->setChecked(interleave);
+            runTicks(form, 20 * 64);
+            int worst = 0;
+            for (int k = 1; k <= 8; ++k) {
+                if (counter(window, named("Erreurs porteuse ", k).toUtf8().constData()) >
+                    counter(window, named("Erreurs porteuse ", worst + 1).toUtf8().constData()))
+                    worst = k - 1;
+            }
+            QCOMPARE(worst, 4);
+            const double raw =
+                byName<ScientificReadout>(window, QStringLiteral("Taux d'erreur binaire"))->value();
+            const double decoded =
+                byName<ScientificReadout>(window, QStringLiteral("TEB après décodage"))->value();
+            QCOMPARE(counter(window, "Bits d'information"),
+                     20 * window->model().codedLink()->codec().infoBits());
+            if (interleave)
+                QVERIFY2(decoded < raw / 10.0, qPrintable(QString::number(decoded)));
+            else
+                QVERIFY2(decoded > raw / 10.0, qPrintable(QString::number(decoded)));
+        }
     }
 
     void rateReadsInScientificNotation_data() {

@@ -73,6 +73,19 @@ void readCarrierMask(const std::string& text, BerSweepSettings& s) {
         s.link.carriersOn[k] = text[k] == '1';
 }
 
+// FIRST:LAST, whole block numbers, FIRST <= LAST.
+void readBlocks(const std::string& text, BerCommand& command) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || text.find(':', colon + 1) != std::string::npos)
+        throw BadArgument("--blocks expects FIRST:LAST, not '" + text + "'");
+    command.firstBlock = wholeIn("--blocks", text.substr(0, colon), 0, 1e12);
+    command.lastBlock = wholeIn("--blocks", text.substr(colon + 1), 0, 1e12);
+    if (command.firstBlock > command.lastBlock)
+        throw BadArgument("--blocks: the first block " + text.substr(0, colon) +
+                          " is after the last");
+    command.action = BerCommand::Action::Part;
+}
+
 using Reader = std::function<void(const std::string&, BerSweepSettings&)>;
 
 const std::map<std::string, Reader>& valueOptions() {
@@ -121,6 +134,38 @@ const std::map<std::string, Reader>& valueOptions() {
          [](const std::string& v, BerSweepSettings& s) {
              s.link.seed = static_cast<std::uint64_t>(wholeIn("--seed", v, 1, 9007199254740992.0));
          }},
+        {"--code",
+         [](const std::string& v, BerSweepSettings& s) {
+             if (v == "none") {
+                 s.link.code.reset();
+                 return;
+             }
+             for (coding::CodeRate rate : coding::kAllCodeRates) {
+                 if (v == coding::codeRateName(rate)) {
+                     s.link.code = rate;
+                     return;
+                 }
+             }
+             throw BadArgument("--code expects none, 1/2, 2/3, 3/4, 5/6 or 7/8, not '" + v + "'");
+         }},
+        {"--constellation",
+         [](const std::string& v, BerSweepSettings& s) {
+             if (v == "panel")
+                 s.link.constellation = LinkConstellation::Panel;
+             else if (v == "gray")
+                 s.link.constellation = LinkConstellation::Gray;
+             else
+                 throw BadArgument("--constellation expects panel or gray, not '" + v + "'");
+         }},
+        {"--weight",
+         [](const std::string& v, BerSweepSettings& s) {
+             if (v == "noise")
+                 s.link.stateWeight = StateWeight::NoiseOnly;
+             else if (v == "interference")
+                 s.link.stateWeight = StateWeight::NoiseAndInterference;
+             else
+                 throw BadArgument("--weight expects noise or interference, not '" + v + "'");
+         }},
         {"--threads",
          [](const std::string& v, BerSweepSettings& s) {
              s.threads = static_cast<int>(wholeIn("--threads", v, 1, 1024));
@@ -135,8 +180,9 @@ std::string berUsage() {
     return "Usage: cofdm-ber [options]\n"
            "Bit error rate against Es/N0 or Eb/N0 of the eight-carrier 16-QAM link,\n"
            "measured on every core; writes snr_db;bits;errors;ber;ber_theory;ber_low;\n"
-           "ber_high;ebn0_db;settings to standard output (snr_db is Es/N0, ber_low and\n"
-           "ber_high the 95 % interval on ber).\n"
+           "ber_high;ebn0_db;settings;raw_ber to standard output (snr_db is Es/N0, ber_low\n"
+           "and ber_high the 95 % interval on ber, ber_theory the uncoded rate at the\n"
+           "same Eb/N0).\n"
            "\n"
            "  --snr MIN:MAX:STEP   points in dB on the axis (default 0:20:1)\n"
            "  --axis esn0|ebn0     what --snr is read in (default esn0)\n"
@@ -151,6 +197,17 @@ std::string berUsage() {
            "  --ts US              symbol period Ts, 600 to 1000 µs (default 896)\n"
            "  --tg US              guard period Tg, 20 to 30 µs (default 28)\n"
            "  --seed N             noise seed, 1 and above (default 1)\n"
+           "  --code RATE          convolutional code: none, 1/2, 2/3, 3/4, 5/6 or 7/8\n"
+           "                       (default none); bits, errors and ber then count\n"
+           "                       information bits, raw_ber the bits before decoding\n"
+           "  --no-interleave      coded bits sent in order, without the interleaver\n"
+           "  --constellation C    panel (the panel's points, default) or gray (16-QAM Gray)\n"
+           "  --weight W           the demapper's channel-state weight: interference\n"
+           "                       (noise plus the echo's interference, default) or noise\n"
+           "  --blocks FIRST:LAST  only blocks FIRST to LAST of each point, written as a\n"
+           "                       part file for --merge\n"
+           "  --merge PART...      add up part files into the table of one run (all the\n"
+           "                       arguments after it are part files)\n"
            "  --threads N          workers (default: one per core)\n"
            "  --help               this text\n"
            "  --version            the version\n"
@@ -185,6 +242,25 @@ BerCommand readBerArguments(const std::vector<std::string>& arguments) {
             }
             if (option == "--no-normalise" && !value) {
                 command.settings.link.normalise = false;
+                continue;
+            }
+            if (option == "--no-interleave" && !value) {
+                command.settings.link.interleave = false;
+                continue;
+            }
+            if (option == "--merge" && !value) {
+                if (i != 0) throw BadArgument("--merge takes part files only, no other option");
+                command.partFiles.assign(arguments.begin() + 1, arguments.end());
+                if (command.partFiles.empty()) throw BadArgument("--merge needs part files");
+                command.action = BerCommand::Action::Merge;
+                return command;
+            }
+            if (option == "--blocks") {
+                if (!value) {
+                    if (i + 1 >= arguments.size()) throw BadArgument("--blocks needs a value");
+                    value = arguments[++i];
+                }
+                readBlocks(*value, command);
                 continue;
             }
             const auto reader = valueOptions().find(option);

@@ -3,13 +3,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ber_arguments.h"
 #include "cofdm/sweep/ber_csv.h"
 #include "cofdm/sweep/ber_sweep.h"
+#include "cofdm/sweep/sweep_parts.h"
 
 #ifndef COFDM_VERSION
 #define COFDM_VERSION "unknown"
@@ -27,6 +31,38 @@ void drawProgress(double fraction) {
     std::fflush(stderr);
 }
 
+// A part's settings line read back the way the command line is.
+std::optional<cofdm::BerSweepSettings> settingsOfLine(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word;)
+        arguments.push_back(word);
+    const cofdm::BerCommand command = cofdm::readBerArguments(arguments);
+    if (command.action != cofdm::BerCommand::Action::Run) return std::nullopt;
+    return command.settings;
+}
+
+int merge(const std::vector<std::string>& files) {
+    std::vector<std::string> texts;
+    for (const std::string& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "cofdm-ber: cannot read the part file " << file << '\n';
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+    }
+    const cofdm::SweepMerge merged = cofdm::mergeSweepParts(texts, files, settingsOfLine);
+    if (!merged.error.empty()) {
+        std::cerr << "cofdm-ber: " << merged.error << '\n';
+        return 2;
+    }
+    std::cout << cofdm::berCsv(merged.points) << std::flush;
+    return std::cout ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +78,12 @@ int main(int argc, char** argv) {
     case cofdm::BerCommand::Action::Error:
         std::cerr << "cofdm-ber: " << command.message << " (see cofdm-ber --help)\n";
         return 2;
+    case cofdm::BerCommand::Action::Merge:
+        return merge(command.partFiles);
+    case cofdm::BerCommand::Action::Part:
+        std::cout << cofdm::sweepPartText(command.settings, command.firstBlock, command.lastBlock)
+                  << std::flush;
+        return std::cout ? 0 : 1;
     case cofdm::BerCommand::Action::Run:
         break;
     }

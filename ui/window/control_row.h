@@ -29,6 +29,7 @@ enum class ControlKind {
     Constellation,
     ReceivedSignal,
     ChannelResponse,
+    ComboBox, // a fixed list: settings "items=a|b|c", then Qt properties (currentIndex)
 };
 
 // What the builder needs of a row to create its control.

@@ -10,6 +10,8 @@
 class ChannelResponseView;
 class ConstellationView;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class RadioGroup;
@@ -32,6 +34,14 @@ struct ReceiverControls {
     QPushButton* reset = nullptr;
     QPushButton* berCurve = nullptr;
 
+    // Channel coding: the link's own source when coding or the Gray
+    // constellation is chosen.
+    QCheckBox* coding = nullptr;
+    QComboBox* codeRate = nullptr; // 1/2 .. 7/8
+    QCheckBox* interleaving = nullptr;
+    QComboBox* linkConstellation = nullptr; // panneau, 16-QAM Gray
+    QLabel* source = nullptr;               // which source the window shows
+
     // Displays.
     ConstellationView* constellation = nullptr;
     ChannelResponseView* response = nullptr;
@@ -45,4 +55,7 @@ struct ReceiverControls {
     SevenSegmentInteger* symbolErrors = nullptr;
     SevenSegmentReal* evm = nullptr;
     std::array<SevenSegmentInteger*, cofdm::kCarrierCount> carrierBitErrors{}; // carrier 1 first
+    // After decoding the link's own source.
+    ScientificReadout* decodedBitErrorRate = nullptr;
+    SevenSegmentInteger* informationBits = nullptr;
 };

@@ -2,6 +2,8 @@
 
 // The controls' types, for the bindings to check.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -115,6 +117,30 @@ constexpr ReceiverRow kRows[] = {
     {"LabelPorteuse8", K::Label, nullptr, 567, 850, 0, 0, "Porteuse 8", "", "", nullptr},
     {"ReadoutPorteuse8", K::IntegerReadout, nullptr, 565, 868, 75, 30, "", kCarrierCountDigits,
      "Erreurs porteuse 8", bindItem<&C::carrierBitErrors, 7>},
+
+    // Channel coding, and the counts after decoding.
+    {"PanelCodage", K::Panel, nullptr, 4, 930, 642, 126, "", "", "", nullptr},
+    {"LabelCodageCanal", K::Label, nullptr, 12, 938, 0, 0, "Codage canal", "", "", nullptr},
+    {"CheckBoxCodage", K::CheckBox, nullptr, 110, 936, 80, 20, "Codage", "", "",
+     bindTo<&C::coding>},
+    {"LabelRendement", K::Label, nullptr, 196, 938, 0, 0, "Rendement", "", "", nullptr},
+    {"ComboBoxRendement", K::ComboBox, nullptr, 266, 934, 64, 24, "",
+     "items=1/2|2/3|3/4|5/6|7/8;currentIndex=0", "Rendement", bindTo<&C::codeRate>},
+    {"CheckBoxEntrelacement", K::CheckBox, nullptr, 344, 936, 120, 20, "Entrelacement", "", "",
+     bindTo<&C::interleaving>},
+    {"LabelConstellationLien", K::Label, nullptr, 12, 970, 0, 0, "Constellation", "", "", nullptr},
+    {"ComboBoxConstellation", K::ComboBox, nullptr, 110, 966, 120, 24, "",
+     "items=panneau|16-QAM Gray;currentIndex=0", "Constellation du lien",
+     bindTo<&C::linkConstellation>},
+    {"LabelSource", K::Label, nullptr, 244, 970, 396, 20, "Source : symboles du panneau", "",
+     "Source affichée", bindTo<&C::source>},
+    {"LabelTebDecodage", K::Label, nullptr, 12, 998, 0, 0, "TEB après décodage", "", "", nullptr},
+    {"ReadoutTebDecodage", K::ScientificReadout, nullptr, 12, 1016, 206, 34, "", "",
+     "TEB après décodage", bindTo<&C::decodedBitErrorRate>},
+    {"LabelBitsInformation", K::Label, nullptr, 228, 998, 0, 0, "Bits d'information", "", "",
+     nullptr},
+    {"ReadoutBitsInformation", K::IntegerReadout, nullptr, 228, 1016, 200, 34, "", kCountDigits,
+     "Bits d'information", bindTo<&C::informationBits>},
 };
 
 } // namespace

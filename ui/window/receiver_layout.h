@@ -12,6 +12,6 @@
 
 using ReceiverRow = ControlRow<ReceiverControls>;
 
-inline constexpr QSize kReceiverClientSize{650, 930};
+inline constexpr QSize kReceiverClientSize{650, 1060};
 
 std::span<const ReceiverRow> receiverLayout();

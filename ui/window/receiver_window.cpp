@@ -1,7 +1,9 @@
 #include "receiver_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +61,8 @@ ReceiverWindow::ReceiverWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     controls_.equalisation->setChecked(true);
     controls_.normalise->setChecked(true);
+    controls_.interleaving->setChecked(true);
+    showCodingChoices();
     model_.setSettings(settingsFromControls());
     connectControls();
     showCounters();
@@ -72,6 +76,7 @@ void ReceiverWindow::connectControls() {
     for (RotaryKnob* knob : {c.snr, c.echoDelay, c.echoGain})
         connect(knob, &RotaryKnob::positionChanged, this, &ReceiverWindow::applySettings);
     connect(c.guardFill, &RadioGroup::itemIndexChanged, this, &ReceiverWindow::applySettings);
+    connectCoding();
     connect(c.seed, &QSpinBox::valueChanged, this, &ReceiverWindow::applySettings);
     connect(c.reset, &QPushButton::clicked, this, &ReceiverWindow::resetCounters);
     connect(c.berCurve, &QPushButton::clicked, this, &ReceiverWindow::berCurveRequested);
@@ -89,6 +94,7 @@ cofdm::LinkSettings ReceiverWindow::settingsFromControls() const {
     settings.equalise = c.equalisation->isChecked();
     settings.normalise = c.normalise->isChecked();
     settings.seed = static_cast<std::uint64_t>(c.seed->value());
+    readCoding(settings);
     return settings;
 }
 
@@ -102,6 +108,7 @@ void ReceiverWindow::applySettings() {
     }
     const cofdm::LinkSettings before = model_.settings();
     model_.setSettings(settingsFromControls());
+    showCodingChoices();
     if (model_.settings() == before) return;
     clearDisplays();
     showCounters();
@@ -120,7 +127,12 @@ void ReceiverWindow::clearDisplays() {
 void ReceiverWindow::receiveTick(const cofdm::TickInputs& inputs, const cofdm::Frame& frame) {
     if (!isVisible()) return;
     const cofdm::SymbolTiming timing = cofdm::symbolTimingFromKnobs(inputs.ts, inputs.tg);
-    showReception(model_.receive(transmittedTickOf(frame), timing));
+    // The link's own source sends one OFDM symbol per panel tick, with the
+    // panel's Ts and Tg; the panel's symbols are left aside meanwhile.
+    if (model_.settings().ownSource())
+        showReception(model_.receiveOwnSymbol(timing));
+    else
+        showReception(model_.receive(transmittedTickOf(frame), timing));
     showCounters();
     showResponse(timing);
 }
@@ -149,6 +161,7 @@ void ReceiverWindow::showCounters() {
     c.evm->setValue(counters.evmPercent());
     for (int k = 0; k < cofdm::kCarrierCount; ++k)
         c.carrierBitErrors[k]->setValue(shownCount(counters.carrierBitErrors[k]));
+    showDecodedCounters();
 }
 
 void ReceiverWindow::showResponse(cofdm::SymbolTiming timing) {

@@ -46,6 +46,11 @@ private:
     void showCounters();
     void showResponse(cofdm::SymbolTiming timing);
     void showReception(const cofdm::TickReception& reception);
+    // Channel coding (receiver_coding.cpp).
+    void connectCoding();
+    void readCoding(cofdm::LinkSettings& settings) const;
+    void showCodingChoices();
+    void showDecodedCounters();
 
     ReceiverControls controls_;
     cofdm::LinkModel model_;

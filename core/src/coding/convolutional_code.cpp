@@ -1,5 +1,7 @@
 #include "cofdm/coding/convolutional_code.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace cofdm::coding {
@@ -46,6 +48,21 @@ std::vector<std::uint8_t> encodeTerminated(CodeRate rate, std::span<const std::u
     return out;
 }
 
+namespace {
+
+// branchOutput for every (bit, state), indexed by bit << 6 | state: the coded
+// sweep encodes every frame it sends, and a lookup beats two parities a step.
+constexpr std::array<std::uint8_t, 2 * kStateCount> kBranchOutputs = [] {
+    std::array<std::uint8_t, 2 * kStateCount> table{};
+    for (unsigned bit = 0; bit < 2; ++bit) {
+        for (unsigned state = 0; state < kStateCount; ++state)
+            table[bit << kMemory | state] = static_cast<std::uint8_t>(branchOutput(state, bit));
+    }
+    return table;
+}();
+
+} // namespace
+
 void encodeTerminated(CodeRate rate, std::span<const std::uint8_t> info,
                       std::span<std::uint8_t> out) {
     const PuncturePattern& p = puncturePattern(rate);
@@ -57,7 +74,7 @@ void encodeTerminated(CodeRate rate, std::span<const std::uint8_t> info,
     int col = 0;
     for (std::size_t t = 0; t < steps; ++t) {
         const unsigned b = t < info.size() ? info[t] & 1u : 0u;
-        const unsigned xy = branchOutput(state, b);
+        const unsigned xy = kBranchOutputs[b << kMemory | state];
         state = nextState(state, b);
         if (p.keepX[static_cast<std::size_t>(col)] == '1')
             out[o++] = static_cast<std::uint8_t>(xy >> 1);
@@ -93,6 +110,12 @@ void depuncture(CodeRate rate, std::span<const float> received, std::span<float>
     const std::size_t steps = mother.size() / 2;
     assert(static_cast<std::int64_t>(received.size()) ==
            puncturedLength(rate, static_cast<std::int64_t>(steps)));
+    if (p.period == 1) {
+        // Rate 1/2 deletes nothing: the received values are the mother code's.
+        std::copy(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(2 * steps),
+                  mother.begin());
+        return;
+    }
     std::size_t in = 0;
     for (std::size_t t = 0; t < steps; ++t) {
         const std::size_t col = t % static_cast<std::size_t>(p.period);

@@ -1,5 +1,7 @@
 #include "cofdm/link/constellation.h"
 
+#include "cofdm/link/link_settings.h"
+
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -52,6 +54,27 @@ const Constellation& Constellation::panel() {
     return constellation;
 }
 
+namespace {
+
+// Level index of each two-bit Gray word 00, 01, 10, 11.
+constexpr int kGrayLevelOf[4] = {0, 1, 3, 2};
+
+Constellation makeGray() {
+    const double unit = 1.0 / std::sqrt(10.0);
+    std::array<Constellation::LevelPair, Constellation::kPoints> mapping{};
+    for (int v = 0; v < Constellation::kPoints; ++v)
+        mapping[static_cast<std::size_t>(v)] = {kGrayLevelOf[v >> 2], kGrayLevelOf[v & 3]};
+    return Constellation("gray", {-3.0 * unit, -unit, unit, 3.0 * unit},
+                         {-2.0 * unit, 0.0, 2.0 * unit}, mapping);
+}
+
+} // namespace
+
+const Constellation& Constellation::gray() {
+    static const Constellation constellation = makeGray();
+    return constellation;
+}
+
 double Constellation::rms() const {
     return std::sqrt(meanEnergy_);
 }
@@ -73,8 +96,8 @@ std::optional<int> Constellation::valueOfBits(std::string_view text) {
     return value;
 }
 
-int bitDifferences(int a, int b) {
-    return std::popcount(static_cast<unsigned>((a ^ b) & 15));
+const Constellation& constellationOf(LinkConstellation choice) {
+    return choice == LinkConstellation::Gray ? Constellation::gray() : Constellation::panel();
 }
 
 } // namespace cofdm

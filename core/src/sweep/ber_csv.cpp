@@ -23,14 +23,15 @@ std::string scientific(double value) {
 } // namespace
 
 std::string berCsvHeader() {
-    return "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings\n";
+    return "snr_db;bits;errors;ber;ber_theory;ber_low;ber_high;ebn0_db;settings;raw_ber\n";
 }
 
 std::string berCsvLine(const BerPoint& point) {
     return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' +
            std::to_string(point.errors) + ';' + scientific(point.ber) + ';' +
            scientific(point.berTheory) + ';' + scientific(point.berLow) + ';' +
-           scientific(point.berHigh) + ';' + shortest(point.ebN0Db) + ';' + point.settings + '\n';
+           scientific(point.berHigh) + ';' + shortest(point.ebN0Db) + ';' + point.settings + ';' +
+           scientific(point.rawBer) + '\n';
 }
 
 std::string berCsv(const std::vector<BerPoint>& points) {

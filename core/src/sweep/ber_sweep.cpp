@@ -12,38 +12,17 @@
 #include "cofdm/sweep/fast_link_chain.h"
 #include "cofdm/sweep/sweep_link.h"
 #include "cofdm/sweep/sweep_options.h"
+#include "cofdm/sweep/sweep_point.h"
 
 namespace cofdm {
 
 namespace {
 
-std::int64_t bitsPerSymbol(const LinkOperator& link) {
-    std::int64_t bits = 0;
-    for (bool on : link.carriersOn)
-        bits += on ? Constellation::kBitsPerPoint : 0;
-    return std::max<std::int64_t>(bits, 1);
-}
-
 struct PointWork {
-    PointWork(double axisDb, const BerSweepSettings& settings, const LinkOperator& link,
-              std::int64_t maxBits)
-        : axisDb(axisDb), esN0Db(settings.esN0Of(axisDb)), ebN0Db(settings.ebN0Of(axisDb)),
-          key(pointStreamKey(settings.link.seed, axisDb)), chain(link, esN0Db),
-          capSymbols((std::max<std::int64_t>(maxBits, 1) + bitsPerSymbol(link) - 1) /
-                     bitsPerSymbol(link)),
-          blockCount((capSymbols + kSweepBlockSymbols - 1) / kSweepBlockSymbols) {}
+    PointWork(const BerSweepSettings& settings, const LinkOperator& link, double axisDb)
+        : point(settings, link, axisDb) {}
 
-    std::int64_t symbolsOfBlock(std::int64_t block) const {
-        return std::min(kSweepBlockSymbols, capSymbols - block * kSweepBlockSymbols);
-    }
-
-    double axisDb;
-    double esN0Db;
-    double ebN0Db;
-    std::uint64_t key;
-    FastLinkChain chain;
-    std::int64_t capSymbols;
-    std::int64_t blockCount;
+    SweepPoint point;
     std::int64_t nextBlock = 0; // the next block to hand out
     std::int64_t merged = 0;    // blocks added to total, in order
     std::map<std::int64_t, ChainCounts> pending;
@@ -61,7 +40,7 @@ public:
         const LinkOperator link = sweepLinkOperator(settings);
         points_.reserve(snrPoints.size());
         for (double axisDb : snrPoints)
-            points_.emplace_back(axisDb, settings, link, maxBits_);
+            points_.emplace_back(settings, link, axisDb);
         remaining_ = static_cast<int>(points_.size());
     }
 
@@ -89,7 +68,8 @@ private:
     PointWork* nextTask() {
         for (PointWork& p : points_) {
             const std::int64_t ahead = 2 * workers_ + p.merged / 4;
-            if (!p.done && p.nextBlock < p.blockCount && p.nextBlock - p.merged < ahead) return &p;
+            if (!p.done && p.nextBlock < p.point.blockCount() && p.nextBlock - p.merged < ahead)
+                return &p;
         }
         return nullptr;
     }
@@ -105,8 +85,7 @@ private:
             }
             const std::int64_t block = p->nextBlock++;
             lock.unlock();
-            const ChainCounts counts =
-                p->chain.run(sweepBlockStream(p->key, block), p->symbolsOfBlock(block), target_);
+            const ChainCounts counts = p->point.runBlock(block, target_);
             lock.lock();
             if (p->done) continue;
             p->pending.emplace(block, counts);
@@ -119,21 +98,10 @@ private:
     void mergeInOrder(PointWork& p) {
         for (auto it = p.pending.find(p.merged); !p.done && it != p.pending.end();
              it = p.pending.find(p.merged)) {
-            ChainCounts counts = it->second;
+            const ChainCounts counts = it->second;
             p.pending.erase(it);
-            const std::int64_t needed = target_ - p.total.bitErrors;
-            if (counts.bitErrors >= needed) {
-                // The point ends inside this block: count it again up to the
-                // symbol where the errors reach the target.
-                if (needed < target_) {
-                    counts = p.chain.run(sweepBlockStream(p.key, p.merged),
-                                         p.symbolsOfBlock(p.merged), needed);
-                }
-                p.done = true;
-            }
-            p.total += counts;
+            p.done = p.point.addBlock(p.total, p.merged, counts);
             ++p.merged;
-            if (p.merged == p.blockCount) p.done = true;
         }
         if (p.done) {
             p.pending.clear();
@@ -144,27 +112,7 @@ private:
         reportProgress(p.done);
     }
 
-    BerPoint result(const PointWork& p) const {
-        BerPoint point;
-        point.snrDb = p.esN0Db;
-        point.ebN0Db = p.ebN0Db;
-        point.bits = p.total.bits;
-        point.errors = p.total.bitErrors;
-        point.errorEvents = p.total.errorEvents;
-        point.eventErrorSquares = p.total.eventErrorSquares;
-        point.ber = point.bits > 0
-                        ? static_cast<double>(point.errors) / static_cast<double>(point.bits)
-                        : 0.0;
-        // An error event is one wrong carrier-symbol: at most all its bits.
-        const BerInterval interval = berConfidenceInterval(
-            point.bits, point.errors, static_cast<double>(point.eventErrorSquares),
-            Constellation::kBitsPerPoint);
-        point.berLow = interval.low;
-        point.berHigh = interval.high;
-        point.berTheory = sweepTheoryBer(p.esN0Db);
-        point.settings = sweepPointOptions(settings_, p.axisDb);
-        return point;
-    }
+    BerPoint result(const PointWork& p) const { return p.point.result(p.total); }
 
     void reportProgress(bool force) {
         if (!observer_.progress || points_.empty()) return;

@@ -28,11 +28,11 @@ std::vector<double> sweepSnrPoints(double minDb, double maxDb, double stepDb) {
 }
 
 double BerSweepSettings::esN0Of(double axisDb) const {
-    return axis == SweepAxis::EsN0 ? axisDb : esN0FromEbN0(axisDb, link.guardFill, timing());
+    return axis == SweepAxis::EsN0 ? axisDb : axisDb - ebN0OverEsN0Db(link, timing());
 }
 
 double BerSweepSettings::ebN0Of(double axisDb) const {
-    return axis == SweepAxis::EbN0 ? axisDb : ebN0FromEsN0(axisDb, link.guardFill, timing());
+    return axis == SweepAxis::EbN0 ? axisDb : axisDb + ebN0OverEsN0Db(link, timing());
 }
 
 std::uint64_t pointStreamKey(std::uint64_t seed, double axisDb) {

@@ -161,6 +161,9 @@ ChainCounts& ChainCounts::operator+=(const ChainCounts& other) {
     bitErrors += other.bitErrors;
     errorEvents += other.errorEvents;
     eventErrorSquares += other.eventErrorSquares;
+    frames += other.frames;
+    rawBits += other.rawBits;
+    rawBitErrors += other.rawBitErrors;
     return *this;
 }
 

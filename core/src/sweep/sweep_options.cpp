@@ -24,14 +24,28 @@ std::string carrierMaskText(const CarrierMask& mask) {
 }
 
 std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb) {
+    return "--snr " + shortest(axisDb) + ':' + shortest(axisDb) + ":1" +
+           optionsAfterRange(settings);
+}
+
+std::string sweepRunOptions(const BerSweepSettings& settings) {
+    return "--snr " + shortest(settings.snrMinDb) + ':' + shortest(settings.snrMaxDb) + ':' +
+           shortest(settings.snrStepDb) + optionsAfterRange(settings);
+}
+
+std::string optionsAfterRange(const BerSweepSettings& settings) {
     const BerSweepSettings defaults;
     const LinkSettings& link = settings.link;
-    std::string options = "--snr " + shortest(axisDb) + ':' + shortest(axisDb) + ":1";
+    std::string options;
     if (settings.axis == SweepAxis::EbN0) options += " --axis ebn0";
     options += " --echo-delay " + std::to_string(link.echoDelayUs);
     options += " --echo-gain " + shortest(link.echoGain);
     options += link.guardFill == GuardFill::CyclicPrefix ? " --guard cp" : " --guard zeros";
     options += " --carriers " + carrierMaskText(link.carriersOn);
+    if (link.code) options += " --code " + std::string(coding::codeRateName(*link.code));
+    if (link.code && !link.interleave) options += " --no-interleave";
+    if (link.constellation == LinkConstellation::Gray) options += " --constellation gray";
+    if (link.code && link.stateWeight == StateWeight::NoiseOnly) options += " --weight noise";
     if (!link.equalise) options += " --no-equalise";
     if (!link.normalise) options += " --no-normalise";
     if (settings.tsUs != defaults.tsUs) options += " --ts " + shortest(settings.tsUs);

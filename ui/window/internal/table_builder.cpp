@@ -119,6 +119,11 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, Settings& settin
         return titled(new ReceivedSignalView(parent), text);
     case ControlKind::ChannelResponse:
         return titled(new ChannelResponseView(parent), text);
+    case ControlKind::ComboBox: {
+        auto* box = new QComboBox(parent);
+        box->addItems(takeSetting(settings, QStringLiteral("items")).split(QLatin1Char('|')));
+        return box;
+    }
     }
     refuse(row, QStringLiteral("genre inconnu"));
 }

@@ -38,6 +38,11 @@ public:
     // first bit is the sign of the imaginary part, the second that of the real
     // part, the last two pick the magnitudes (not a Gray mapping).
     static const Constellation& panel();
+    // Textbook Gray 16-QAM: levels ±1, ±3 over sqrt(10) (mean energy 1),
+    // thresholds 0 and ±2 over sqrt(10); the first two bits pick the real
+    // level and the last two the imaginary one, 00, 01, 11, 10 from the
+    // lowest level to the highest, so nearest neighbours differ in one bit.
+    static const Constellation& gray();
 
     const std::string& name() const { return name_; }
     const std::array<double, kLevels>& levels() const { return levels_; }
@@ -81,7 +86,16 @@ private:
     double meanEnergy_ = 0.0;
 };
 
-// Bits that differ between two patterns.
-int bitDifferences(int a, int b);
+enum class LinkConstellation;
+// The Constellation a LinkConstellation names.
+const Constellation& constellationOf(LinkConstellation choice);
+
+// Bits that differ between two patterns (a table: the counting loops call
+// it for every carrier-symbol, and a popcount without the instruction is a
+// library call).
+inline int bitDifferences(int a, int b) {
+    constexpr int kOnes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kOnes[(a ^ b) & 15];
+}
 
 } // namespace cofdm

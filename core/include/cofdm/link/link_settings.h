@@ -5,12 +5,23 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "cofdm/coding/convolutional_code.h"
 #include "cofdm/types.h"
 
 namespace cofdm {
 
 enum class GuardFill { Zeros, CyclicPrefix };
+
+// The constellation the link maps on: the panel's own, or textbook Gray 16-QAM.
+enum class LinkConstellation { Panel, Gray };
+
+// What the soft demapper's channel-state weight divides |gain|^2 by: the
+// noise alone, or the noise plus the interference the link's linear map
+// knows of (the other carriers' and the previous symbol's leakage, beyond
+// the guard), treated as more Gaussian noise.
+enum class StateWeight { NoiseOnly, NoiseAndInterference };
 
 using CarrierMask = std::array<bool, kCarrierCount>; // "Porteuse 1" first
 
@@ -28,6 +39,16 @@ struct LinkSettings {
     bool normalise = true;
     CarrierMask carriersOn = kAllCarriersOn;
     std::uint64_t seed = 1; // 1 and above
+    // Channel coding. With no code and the panel's constellation the link
+    // carries the panel's symbols; otherwise it carries its own seeded
+    // information bits (coded when `code` is set).
+    std::optional<coding::CodeRate> code;
+    bool interleave = true;
+    LinkConstellation constellation = LinkConstellation::Panel;
+    StateWeight stateWeight = StateWeight::NoiseAndInterference;
+
+    // The link sends its own source rather than the panel's symbols.
+    bool ownSource() const { return code.has_value() || constellation != LinkConstellation::Panel; }
 
     bool operator==(const LinkSettings&) const = default;
 };

@@ -5,7 +5,12 @@
 // Each point is cut into blocks of kSweepBlockSymbols symbols, block b drawing
 // from its own stream (the point's key and b). Blocks run in any order on any
 // worker, but a point's counts are added up block by block in order and stop
-// at the first symbol where the errors reach the target, or at the bit limit:
+// at the first symbol where the errors reach the target, or at the bit limit
+// (rounded up to a whole symbol). With a code the unit is the decoded frame:
+// a point stops after the frame whose decoded information-bit errors reach
+// the target, or at the first whole frame that reaches the information-bit
+// limit; bits, errors and the interval then count information bits, one
+// error event per wrongly decoded frame:
 // the counts depend on the settings and the seed only, never on the number of
 // workers or on which of them ran what.
 
@@ -27,13 +32,17 @@ struct BerPoint {
     double ebN0Db = 0.0; // the same point in Eb/N0
     std::int64_t bits = 0;
     std::int64_t errors = 0;
-    std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly
+    std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly (frames with a code)
     std::int64_t eventErrorSquares = 0; // sum over them of (bit errors)^2
-    double ber = 0.0;                   // errors / bits
-    double berLow = 0.0;                // the 95 % interval on ber (see confidence.h)
+    std::int64_t rawBits = 0;           // channel bits before decoding
+    std::int64_t rawErrors = 0;
+    double ber = 0.0;    // errors / bits
+    double berLow = 0.0; // the 95 % interval on ber (see confidence.h)
     double berHigh = 1.0;
-    double berTheory = 0.0;             // the exact rate in noise alone at this Es/N0
-    std::string settings;               // this point as cofdm-ber options
+    double berTheory = 0.0; // the exact uncoded rate of the constellation in noise alone here
+    // Before decoding: the channel bits' rate (equal to ber without a code).
+    double rawBer = 0.0;
+    std::string settings; // this point as cofdm-ber options
 };
 
 struct BerSweepObserver {

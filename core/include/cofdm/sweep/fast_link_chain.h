@@ -30,6 +30,11 @@ struct ChainCounts {
     std::int64_t bitErrors = 0;
     std::int64_t errorEvents = 0;       // carrier-symbols decided wrongly
     std::int64_t eventErrorSquares = 0; // sum over them of (bit errors)^2
+    // A coded chain's frames, and its channel bits before decoding (bits and
+    // bitErrors then count information bits after decoding).
+    std::int64_t frames = 0;
+    std::int64_t rawBits = 0;
+    std::int64_t rawBitErrors = 0;
 
     ChainCounts& operator+=(const ChainCounts& other);
     bool operator==(const ChainCounts&) const = default;

@@ -4,6 +4,9 @@
 // chain as a linear map measured on the model's own stages, and the exact
 // error rate in noise alone.
 
+#include <array>
+
+#include "cofdm/link/constellation.h"
 #include "cofdm/link/link_operator.h"
 #include "cofdm/link/link_settings.h"
 #include "cofdm/sweep/ber_sweep_settings.h"
@@ -18,6 +21,12 @@ LinkSettings sweepLinkSettings(const BerSweepSettings& settings);
 // is the model's equaliser's.
 LinkOperator sweepLinkOperator(const BerSweepSettings& settings);
 
-double sweepTheoryBer(double esN0Db);
+// Each carrier's channel-state weight at this Es/N0, as LinkModel gives it
+// (the link's gains and map, the settings' kind of weight).
+std::array<double, kCarrierCount> sweepStateWeights(const BerSweepSettings& settings,
+                                                    const LinkOperator& link, double esN0Db);
+
+// The exact uncoded BER of the constellation in noise alone at this Es/N0.
+double sweepTheoryBer(double esN0Db, const Constellation& constellation = Constellation::panel());
 
 } // namespace cofdm
