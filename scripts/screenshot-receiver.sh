@@ -23,7 +23,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash -c '
   xdotool mousemove --window "$rx" 24 24 click 1
   xdotool mousemove 1900 1070
   sleep 2     # twenty ticks: a full constellation, before the trace wraps
-  import -window root -crop 1912x930+0+0 "$2"
+  import -window root "$2"
   kill "$app"; wait "$app" || true
 ' screenshot "$program" "$output"
 echo "saved $output"

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ber_curve_window.h"
@@ -128,6 +129,31 @@ private slots:
         axisBox(window)->setCurrentIndex(kEsN0);
         for (const QPointF& p : plotOf(window)->channel(1).points())
             QCOMPARE(p.y(), cofdm::theoreticalBitErrorRate(p.x()));
+    }
+
+    // The line drawn is the one the CSV's ber_theory follows: for a coded
+    // Gray run, the uncoded Gray link at the same Eb/N0, not the panel's
+    // points at the coded run's Es/N0.
+    void theoryIsTheLineThePointsAreDrawnAgainst() {
+        BerCurveWindow window;
+        cofdm::LinkSettings link;
+        link.code = cofdm::coding::CodeRate::R1_2;
+        link.constellation = cofdm::LinkConstellation::Gray;
+        window.setChannelSettings(link, 896.0, 28.0);
+        setShortSweep(window);
+        window.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 60000);
+        const std::vector<cofdm::BerPoint> points = window.points();
+        QVERIFY(!points.empty());
+        const auto& theory = plotOf(window)->channel(1).points();
+        for (const cofdm::BerPoint& point : points) {
+            const auto at = std::find_if(theory.begin(), theory.end(), [&](const QPointF& p) {
+                return std::abs(p.x() - point.snrDb) < 1e-9;
+            });
+            QVERIFY(at != theory.end());
+            QVERIFY(std::abs(at->y() / point.berTheory - 1) < 1e-12);
+            QVERIFY(std::abs(at->y() / cofdm::theoreticalBitErrorRate(point.snrDb) - 1) > 1e-3);
+        }
     }
 
     // Points carry both ratios: switching the axis moves the measured curve

@@ -223,10 +223,10 @@ private slots:
         const QStringList lines = dataLines(path);
         QCOMPARE(std::size_t(lines.size()), 1 + keptCount + currentCount);
         QVERIFY(lines[0].startsWith(QStringLiteral("snr_db;bits;errors;ber;")));
-        QVERIFY(lines[0].endsWith(QStringLiteral(";settings")));
+        QVERIFY(lines[0].endsWith(QStringLiteral(";settings;raw_ber")));
         QCOMPARE(lines.filter(QStringLiteral("snr_db")).size(), 1);
         for (int i = 1; i < lines.size(); ++i) {
-            const QString settings = lines[i].section(QLatin1Char(';'), -1);
+            const QString settings = lines[i].section(QLatin1Char(';'), -2, -2);
             const bool kept = std::size_t(i) <= keptCount;
             QVERIFY2(settings.contains(kept ? QStringLiteral("--echo-delay 20 --echo-gain 0.5")
                                             : QStringLiteral("--echo-delay 0 --echo-gain 0")),

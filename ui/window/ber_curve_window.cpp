@@ -17,8 +17,8 @@
 #include "ber_curve_builder.h"
 #include "ber_curve_text.h"
 #include "ber_sweep_runner.h"
-#include "cofdm/link/error_theory.h"
 #include "cofdm/sweep/ber_csv.h"
+#include "cofdm/sweep/sweep_link.h"
 #include "panel_font.h"
 #include "panel_locale.h"
 #include "xy_plot.h"
@@ -275,9 +275,9 @@ void BerCurveWindow::showMeasured() {
 }
 
 void BerCurveWindow::showTheory() {
-    // The exact rate is a function of Es/N0; on the Eb/N0 axis it moves by
-    // the offset of the settings the curve on display ran with (or of those
-    // in force before any sweep).
+    // The exact uncoded rate of the settings the curve on display ran with (or
+    // of those in force before any sweep), on the axis shown: the line the
+    // CSV's ber_theory follows.
     cofdm::BerSweepSettings s = runSettings_ ? *runSettings_ : sweepSettings();
     s.axis = axis();
     const double low = c_.snrMin->value();
@@ -287,7 +287,7 @@ void BerCurveWindow::showTheory() {
     lowestTheory_ = 1.0;
     for (int i = 0; i <= steps; ++i) {
         const double x = std::min(high, low + i * kTheoryStepDb);
-        const double rate = cofdm::theoreticalBitErrorRate(s.esN0Of(x));
+        const double rate = cofdm::sweepTheoryBerAt(s, x);
         if (rate < kLowestRate) break;
         theory.emplace_back(x, rate);
         lowestTheory_ = std::min(lowestTheory_, rate);

@@ -65,8 +65,8 @@ constexpr ReceiverRow kRows[] = {
     // Displays.
     {"ConstellationRecue", K::Constellation, nullptr, 4, 180, 320, 320, "Constellation reçue", "",
      "", bindTo<&C::constellation>},
-    {"ReponseCanal", K::ChannelResponse, nullptr, 328, 180, 318, 320, "Réponse du canal |H| (dB)",
-     "", "Réponse du canal", bindTo<&C::response>},
+    {"ReponseCanal", K::ChannelResponse, nullptr, 328, 180, 318, 320, "Gain par porteuse (dB)", "",
+     "Réponse du canal", bindTo<&C::response>},
     {"SignalRecu", K::ReceivedSignal, nullptr, 4, 504, 642, 200, "Signal reçu (partie réelle)", "",
      "Signal reçu", bindTo<&C::receivedSignal>},
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cofdm/link/eb_n0.h"
 #include "cofdm/link/error_theory.h"
 #include "cofdm/link/link_model.h"
 #include "cofdm/receiver/channel_state.h"
@@ -29,6 +30,12 @@ std::array<double, kCarrierCount> sweepStateWeights(const BerSweepSettings& sett
 
 double sweepTheoryBer(double esN0Db, const Constellation& constellation) {
     return theoreticalBitErrorRate(esN0Db, constellation);
+}
+
+double sweepTheoryBerAt(const BerSweepSettings& settings, double axisDb) {
+    const double uncodedEsN0Db =
+        settings.ebN0Of(axisDb) - ebN0OverEsN0Db(settings.link.guardFill, settings.timing());
+    return sweepTheoryBer(uncodedEsN0Db, constellationOf(settings.link.constellation));
 }
 
 } // namespace cofdm

@@ -84,11 +84,7 @@ BerPoint SweepPoint::result(const ChainCounts& total) const {
         point.bits, point.errors, static_cast<double>(point.eventErrorSquares), maxPerEvent);
     point.berLow = interval.low;
     point.berHigh = interval.high;
-    // The uncoded link at the same Eb/N0: with a code the line shows the
-    // coding gain at a glance.
-    const double uncodedEsN0Db =
-        ebN0Db_ - ebN0OverEsN0Db(settings_.link.guardFill, settings_.timing());
-    point.berTheory = sweepTheoryBer(uncodedEsN0Db, constellationOf(settings_.link.constellation));
+    point.berTheory = sweepTheoryBerAt(settings_, axisDb_);
     point.rawBits = coded_ ? total.rawBits : total.bits;
     point.rawErrors = coded_ ? total.rawBitErrors : total.bitErrors;
     point.rawBer = point.rawBits > 0

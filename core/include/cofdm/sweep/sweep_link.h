@@ -29,4 +29,9 @@ std::array<double, kCarrierCount> sweepStateWeights(const BerSweepSettings& sett
 // The exact uncoded BER of the constellation in noise alone at this Es/N0.
 double sweepTheoryBer(double esN0Db, const Constellation& constellation = Constellation::panel());
 
+// The line a point is drawn against: the exact BER of the settings'
+// constellation, uncoded, in noise alone at the point's Eb/N0 (with a code,
+// the uncoded link at the same Eb/N0, so a curve shows its coding gain).
+double sweepTheoryBerAt(const BerSweepSettings& settings, double axisDb);
+
 } // namespace cofdm
