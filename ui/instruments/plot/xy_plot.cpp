@@ -2,24 +2,14 @@
 
 #include <algorithm>
 
+#include "plot_figure_dialogs.h"
 #include "xy_plot_export.h"
 #include "xy_plot_renderer.h"
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
-#include <QBuffer>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
@@ -264,17 +254,19 @@ void XYPlot::refreshActions() {
     toolBar_->pause()->setChecked(isPaused());
 }
 
+void XYPlot::paintFigure(QPainter& painter, bool screenLook) {
+    paintPlot(painter, screenLook ? XYPlotTheme::dark() : XYPlotTheme::light());
+}
+
+bool XYPlot::writeFigureCsv(QIODevice& device) const {
+    return writeXYPlotCsv(shownPoints(0), shownIntervals(0), device);
+}
+
 // The toolbar actions that talk to the operator through a dialog or the
-// clipboard; everything they write goes through xy_plot_export.
+// clipboard are those of every figure (plot_figure_dialogs.h).
 
 void XYPlot::copyToClipboard() {
-    auto* data = new QMimeData;
-    data->setImageData(toImage());
-    QBuffer csv;
-    csv.open(QIODevice::WriteOnly);
-    writeXYPlotCsv(shownPoints(0), shownIntervals(0), csv);
-    data->setText(QString::fromUtf8(csv.data()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyPlotFigure(*this);
 }
 
 void XYPlot::editWithDialog() {
@@ -285,50 +277,13 @@ void XYPlot::editWithDialog() {
 }
 
 void XYPlot::saveWithDialog() {
-    QFileDialog dialog(this, QStringLiteral("Enregistrer le tracé"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog); // for the check box below
-    const QStringList filters = xyPlotSaveFilters();
-    dialog.setNameFilters(filters);
-    const QString base = xyPlotFileName(title());
-    dialog.selectFile(base + QStringLiteral(".png"));
-    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), &dialog);
-    dark->setObjectName(QStringLiteral("darkLook"));
-    dark->setChecked(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(dark, grid->rowCount(), 0, 1, grid->columnCount());
-    // Each type proposes its suffix and its usual look: paper is light.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, dark, base](const QString& f) {
-                const QString suffix = xyPlotSavePath(QString(), f);
-                dialog.selectFile(base + suffix);
-                dark->setChecked(suffix != QLatin1String(".pdf"));
-            });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString filter = dialog.selectedNameFilter();
-    const QString path = xyPlotSavePath(dialog.selectedFiles().constFirst(), filter);
-    saveReportingErrors(path, {xyPlotFilterScale(filter), dark->isChecked()});
+    savePlotFigureWithDialog(*this, this);
 }
 
 bool XYPlot::saveReportingErrors(const QString& path, const XYPlotSaveOptions& options) {
-    QString error;
-    if (saveXYPlot(*this, path, options, &error)) return true;
-    QMessageBox::warning(this, QStringLiteral("Enregistrer"),
-                         QStringLiteral("Impossible d'enregistrer le tracé dans « %1 » :\n%2")
-                             .arg(QDir::toNativeSeparators(path), error));
-    return false;
+    return savePlotFigureReportingErrors(*this, this, path, options);
 }
 
 void XYPlot::printWithDialog() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer le tracé"));
-    auto* options = new QWidget;
-    options->setWindowTitle(QStringLiteral("Aspect"));
-    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), options);
-    dark->setObjectName(QStringLiteral("darkLook"));
-    (new QVBoxLayout(options))->addWidget(dark);
-    dialog.setOptionTabs({options});
-    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer, dark->isChecked());
+    printPlotFigureWithDialog(*this, this);
 }

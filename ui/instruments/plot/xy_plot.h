@@ -19,6 +19,7 @@
 // of channel 0.
 
 #include "instrument_accessible.h"
+#include "plot_figure.h"
 #include "xy_plot_canvas.h"
 #include "xy_plot_edit_dialog.h"
 #include "xy_plot_export.h"
@@ -36,7 +37,10 @@
 class XYPlotRenderer;
 class XYPlotToolBar;
 
-class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChannel::Observer {
+class XYPlot : public QWidget,
+               public AccessibleInstrument,
+               public PlotFigure,
+               private XYPlotChannel::Observer {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QFont titleFont READ titleFont WRITE setTitleFont)
@@ -110,6 +114,14 @@ public:
 
     QString accessibleText() const override;
     double accessibleValue() const override;
+
+    // The figure the toolbar writes out: the plot without its toolbar, and
+    // the points of channel 0.
+    QString figureTitle() const override { return title(); }
+    QSize figureSize() const override { return plotSize(); }
+    void paintFigure(QPainter& painter, bool screenLook) override;
+    bool writeFigureCsv(QIODevice& device) const override;
+    QImage screenImage() override { return toImage(); }
 
     QSize sizeHint() const override { return {577, 302}; }
     QSize minimumSizeHint() const override { return {200, 140}; }
