@@ -47,7 +47,13 @@ ConstellationView::ConstellationView(QWidget* parent) : ScopeView(parent, true) 
         // by Tab and pressed by Space or Enter as the other buttons are.
         button->setObjectName(QStringLiteral("loupeButton"));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setStyleSheet(QStringLiteral("QToolButton { color: #e1e4e8; }"));
+        // A thin frame tells it is a button, not a caption; its own sheet
+        // wins over the toolbar's, so the checked and focus frames are
+        // repeated here.
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { color: #e1e4e8; border-color: #50565c; }"
+                           "QToolButton:checked { border-color: #2e8b2e; }"
+                           "QToolButton:focus { border-color: #ffd24a; }"));
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(QStringLiteral("Loupe"));
         button->setAccessibleDescription(loupe_->toolTip());
