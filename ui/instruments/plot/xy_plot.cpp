@@ -1,6 +1,9 @@
 #include "xy_plot.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "display_scale.h"
 
 #include "plot_figure_dialogs.h"
 #include "xy_plot_export.h"
@@ -98,22 +101,43 @@ void XYPlot::setLogarithmicY(bool logarithmic) {
 }
 
 void XYPlot::setTitleFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.title = font;
-    model_.setFonts(fonts);
-    lookChanged();
+    designedFonts_.title = font;
+    applyFonts();
 }
 
 void XYPlot::setAxisTitleFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.axisTitle = font;
-    model_.setFonts(fonts);
-    lookChanged();
+    designedFonts_.axisTitle = font;
+    applyFonts();
 }
 
 void XYPlot::setLabelFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.label = font;
+    designedFonts_.label = font;
+    applyFonts();
+}
+
+void XYPlot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The panel sets its scale before it places the plot, so a resize is
+    // where a new scale shows (as for the toolbar).
+    if (const qreal scale = displayScale(this); scale != fontScale_) {
+        fontScale_ = scale;
+        applyFonts();
+    }
+}
+
+// Rounded down, as the panel's own font: a title never outgrows its room.
+void XYPlot::applyFonts() {
+    const auto scaled = [this](QFont font) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * fontScale_ + 1e-9))));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * fontScale_);
+        return font;
+    };
+    XYPlotFonts fonts;
+    fonts.title = scaled(designedFonts_.title);
+    fonts.axisTitle = scaled(designedFonts_.axisTitle);
+    fonts.label = scaled(designedFonts_.label);
     model_.setFonts(fonts);
     lookChanged();
 }

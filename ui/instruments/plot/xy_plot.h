@@ -66,11 +66,13 @@ public:
     bool isLogarithmicY() const { return model_.yAxis().isLogarithmic(); }
     void setLogarithmicY(bool logarithmic);
 
-    QFont titleFont() const { return model_.fonts().title; }
+    // The fonts at the designed size; on a scaled panel (display_scale.h)
+    // the plot draws them at the panel's scale, as the rest of the panel.
+    QFont titleFont() const { return designedFonts_.title; }
     void setTitleFont(const QFont& font);
-    QFont axisTitleFont() const { return model_.fonts().axisTitle; }
+    QFont axisTitleFont() const { return designedFonts_.axisTitle; }
     void setAxisTitleFont(const QFont& font);
-    QFont labelFont() const { return model_.fonts().label; }
+    QFont labelFont() const { return designedFonts_.label; }
     void setLabelFont(const QFont& font);
 
     // What the toolbar does, callable directly.
@@ -126,6 +128,9 @@ public:
     QSize sizeHint() const override { return {577, 302}; }
     QSize minimumSizeHint() const override { return {200, 140}; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // The number of points in channel 0, once after each batch of changes
     // (a tick's thousands of AddXY calls give one signal, when control
@@ -143,6 +148,7 @@ private:
     void refreshActions();
     void connectToolBar();
     void announcePointCount();
+    void applyFonts();
 
     XYPlotModel model_;
     std::unique_ptr<XYPlotRenderer> renderer_; // how it draws, private to the library
@@ -150,4 +156,6 @@ private:
     XYPlotToolBar* toolBar_;
     XYPlotCanvas* canvas_;
     bool announcePending_ = false;
+    XYPlotFonts designedFonts_;
+    qreal fontScale_ = 1.0;
 };
