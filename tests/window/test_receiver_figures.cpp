@@ -464,6 +464,8 @@ private slots:
                 std::abs(bar->height() - 2 * designedTops[i]) <= 4,
                 qPrintable(QStringLiteral("%1 then %2").arg(designedTops[i]).arg(bar->height())));
             QCOMPARE(view->font().pixelSize(), 26);
+            if (auto* loupe = bar->findChild<QToolButton*>(QStringLiteral("loupeButton")))
+                QCOMPARE(loupe->font().pixelSize(), 26); // a caption, not an icon
         }
     }
 

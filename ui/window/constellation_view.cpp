@@ -58,9 +58,17 @@ ConstellationView::ConstellationView(QWidget* parent) : ScopeView(parent, true) 
         button->setAccessibleName(QStringLiteral("Loupe"));
         button->setAccessibleDescription(loupe_->toolTip());
         button->installEventFilter(toolBar());
+        loupeButton_ = button;
     }
     connect(loupe_, &QAction::toggled, this, [this] { update(); });
     fitAxes();
+}
+
+void ConstellationView::resizeEvent(QResizeEvent* event) {
+    // A button with a style sheet of its own keeps the font it was polished
+    // with; the window's scaled font is given again with the new size.
+    if (loupeButton_) loupeButton_->setFont(font());
+    ScopeView::resizeEvent(event);
 }
 
 void ConstellationView::addTick(const std::vector<Point>& points) {

@@ -53,6 +53,7 @@ public:
     bool writeFigureCsv(QIODevice& device) const override;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void holdData(bool held) override;
     void paintData(QPainter& painter, const XYPlotTheme& theme) override;
 
@@ -66,4 +67,5 @@ private:
     HeldData<Ticks> ticks_;
     double extent_ = kLeastExtent;
     QAction* loupe_;
+    QWidget* loupeButton_ = nullptr;
 };
