@@ -1,6 +1,7 @@
 // On a scaled panel the plot's toolbar grows with the rest: its buttons and
 // icons follow the display scale, the icons drawn afresh at the new size, and
-// back at scale 1 it is the designed toolbar again.
+// back at scale 1 it is the designed toolbar again. So do the title, the tick
+// labels and the legend: the room they take around the data area grows.
 
 #include "display_scale.h"
 #include "plot_samples.h"
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -107,6 +109,37 @@ private slots:
         QCOMPARE(host.plot->toolBar()->iconSize(), QSize(24, 24));
         host.showAt(1.3);
         QCOMPARE(zoomIn->icon().availableSizes().contains(QSize(21, 21)), true);
+    }
+
+    // The margins around the data area hold the title (above), the tick
+    // labels and the axis title (below, left) and the legend (right); drawn
+    // in fonts at the panel's scale they take about that much more room
+    // (the fixed gaps between them and the legend's line samples do not
+    // grow: half as much again at least, where fixed fonts give none).
+    void textFollowsTheScale() {
+        const auto margins = [](ScaledHost& host) {
+            plot_samples::setUpSpectrumPlot(*host.plot);
+            host.plot->canvas()->grab(); // lays the plot out
+            const QRect area = host.plot->mapping().area;
+            const QSize canvas = host.plot->canvas()->size();
+            return std::array<int, 4>{area.top(), canvas.height() - area.bottom(), area.left(),
+                                      canvas.width() - area.right()};
+        };
+        plot_samples::loadFonts();
+        ScaledHost designed;
+        designed.showAt(1.0);
+        ScaledHost doubled;
+        doubled.showAt(2.0);
+        const auto at1 = margins(designed);
+        const auto at2 = margins(doubled);
+        for (std::size_t i = 0; i < at1.size(); ++i)
+            QVERIFY2(
+                at2[i] > 1.5 * at1[i],
+                qPrintable(
+                    QStringLiteral("margin %1: %2 at 1, %3 at 2").arg(i).arg(at1[i]).arg(at2[i])));
+        // The fonts asked for stay the designed ones.
+        QCOMPARE(doubled.plot->titleFont(), designed.plot->titleFont());
+        QCOMPARE(doubled.plot->labelFont().pixelSize(), 11);
     }
 
     void backAtScaleOneTheToolbarIsAsDesigned() {

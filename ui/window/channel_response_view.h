@@ -4,6 +4,9 @@
 // one stem each. A carrier in a notch has no level worth a stem (its gain is
 // nothing, and the equaliser leaves it alone): it gets a mark of its own at
 // the foot of the scale and the word "creux".
+//
+// CSV: carrier;gain_db;notch, one line per carrier as drawn: a carrier below
+// the scale at its foot, a notch with no gain and 1 in the last column.
 
 #include <array>
 
@@ -24,8 +27,9 @@ public:
     // its magnitude.
     void setMagnitudes(const std::array<double, cofdm::kCarrierCount>& magnitudes,
                        const Notches& notches = {});
-    double decibels(int carrier) const { return decibels_[carrier]; }
-    bool isNotch(int carrier) const { return notches_[carrier]; }
+    // As shown (held while paused).
+    double decibels(int carrier) const { return data_.shown().decibels[carrier]; }
+    bool isNotch(int carrier) const { return data_.shown().notches[carrier]; }
 
     // The lowest level of the eight, or the carriers in a notch; each
     // carrier is an item.
@@ -33,16 +37,24 @@ public:
     double accessibleValue() const override;
     int accessibleItemCount() const override { return cofdm::kCarrierCount; }
     QString accessibleItemText(int index) const override;
-    double accessibleItemValue(int index) const override { return decibels_.at(index); }
+    double accessibleItemValue(int index) const override { return decibels(index); }
     QRect accessibleItemRect(int index) const override;
 
+    bool writeFigureCsv(QIODevice& device) const override;
+
 protected:
-    void paintData(QPainter& painter) override;
-    QString tickLabel(const Axis& axis, double value) const override;
+    void holdData(bool held) override;
+    void paintData(QPainter& painter, const XYPlotTheme& theme) override;
+    QString tickLabel(Qt::Orientation axis, double value) const override;
 
 private:
-    void paintNotch(QPainter& painter, int carrier);
+    struct Gains {
+        std::array<double, cofdm::kCarrierCount> decibels{};
+        Notches notches{};
+    };
+    void fitAxes();
+    void announce();
+    void paintNotch(QPainter& painter, int carrier, const XYPlotTheme& theme);
 
-    std::array<double, cofdm::kCarrierCount> decibels_{};
-    Notches notches_{};
+    HeldData<Gains> data_;
 };

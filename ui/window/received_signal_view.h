@@ -2,6 +2,8 @@
 
 // "Signal reçu": the real part of the received signal over the last four
 // symbols, one point per µs, each guard interval shaded.
+//
+// CSV: t_us;re;guard, one line per µs shown, guard 1 inside a guard interval.
 
 #include <deque>
 #include <vector>
@@ -25,15 +27,20 @@ public:
     QString accessibleText() const override;
     double accessibleValue() const override { return microseconds(); }
 
+    bool writeFigureCsv(QIODevice& device) const override;
+
 protected:
-    void paintData(QPainter& painter) override;
+    void holdData(bool held) override;
+    void paintData(QPainter& painter, const XYPlotTheme& theme) override;
 
 private:
     struct Symbol {
         std::vector<double> realParts;
         int guardUs = 0;
     };
-    void rescale();
+    using Symbols = std::deque<Symbol>;
 
-    std::deque<Symbol> symbols_;
+    void fitAxes();
+
+    HeldData<Symbols> symbols_;
 };

@@ -138,9 +138,11 @@ void ReceiverWindow::receiveTick(const cofdm::TickInputs& inputs, const cofdm::F
 }
 
 void ReceiverWindow::showReception(const cofdm::TickReception& reception) {
-    std::vector<QPointF> points;
+    std::vector<ConstellationView::Point> points;
     for (const cofdm::CarrierReception& carrier : reception.carriers) {
-        if (carrier.counted) points.emplace_back(carrier.received.re, carrier.received.im);
+        if (carrier.counted)
+            points.push_back({{carrier.received.re, carrier.received.im},
+                              {carrier.decided.re, carrier.decided.im}});
     }
     controls_.constellation->addTick(points);
     std::vector<double> realParts;

@@ -1,25 +1,18 @@
 #include "xy_plot.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "display_scale.h"
+
+#include "plot_figure_dialogs.h"
 #include "xy_plot_export.h"
 #include "xy_plot_renderer.h"
 #include "xy_plot_toolbar.h"
 
 #include <QAction>
-#include <QBuffer>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 XYPlot::XYPlot(QWidget* parent)
@@ -108,22 +101,43 @@ void XYPlot::setLogarithmicY(bool logarithmic) {
 }
 
 void XYPlot::setTitleFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.title = font;
-    model_.setFonts(fonts);
-    lookChanged();
+    designedFonts_.title = font;
+    applyFonts();
 }
 
 void XYPlot::setAxisTitleFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.axisTitle = font;
-    model_.setFonts(fonts);
-    lookChanged();
+    designedFonts_.axisTitle = font;
+    applyFonts();
 }
 
 void XYPlot::setLabelFont(const QFont& font) {
-    XYPlotFonts fonts = model_.fonts();
-    fonts.label = font;
+    designedFonts_.label = font;
+    applyFonts();
+}
+
+void XYPlot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The panel sets its scale before it places the plot, so a resize is
+    // where a new scale shows (as for the toolbar).
+    if (const qreal scale = displayScale(this); scale != fontScale_) {
+        fontScale_ = scale;
+        applyFonts();
+    }
+}
+
+// Rounded down, as the panel's own font: a title never outgrows its room.
+void XYPlot::applyFonts() {
+    const auto scaled = [this](QFont font) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * fontScale_ + 1e-9))));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * fontScale_);
+        return font;
+    };
+    XYPlotFonts fonts;
+    fonts.title = scaled(designedFonts_.title);
+    fonts.axisTitle = scaled(designedFonts_.axisTitle);
+    fonts.label = scaled(designedFonts_.label);
     model_.setFonts(fonts);
     lookChanged();
 }
@@ -264,17 +278,19 @@ void XYPlot::refreshActions() {
     toolBar_->pause()->setChecked(isPaused());
 }
 
+void XYPlot::paintFigure(QPainter& painter, bool screenLook) {
+    paintPlot(painter, screenLook ? XYPlotTheme::dark() : XYPlotTheme::light());
+}
+
+bool XYPlot::writeFigureCsv(QIODevice& device) const {
+    return writeXYPlotCsv(shownPoints(0), shownIntervals(0), device);
+}
+
 // The toolbar actions that talk to the operator through a dialog or the
-// clipboard; everything they write goes through xy_plot_export.
+// clipboard are those of every figure (plot_figure_dialogs.h).
 
 void XYPlot::copyToClipboard() {
-    auto* data = new QMimeData;
-    data->setImageData(toImage());
-    QBuffer csv;
-    csv.open(QIODevice::WriteOnly);
-    writeXYPlotCsv(shownPoints(0), shownIntervals(0), csv);
-    data->setText(QString::fromUtf8(csv.data()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyPlotFigure(*this);
 }
 
 void XYPlot::editWithDialog() {
@@ -285,50 +301,13 @@ void XYPlot::editWithDialog() {
 }
 
 void XYPlot::saveWithDialog() {
-    QFileDialog dialog(this, QStringLiteral("Enregistrer le tracé"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog); // for the check box below
-    const QStringList filters = xyPlotSaveFilters();
-    dialog.setNameFilters(filters);
-    const QString base = xyPlotFileName(title());
-    dialog.selectFile(base + QStringLiteral(".png"));
-    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), &dialog);
-    dark->setObjectName(QStringLiteral("darkLook"));
-    dark->setChecked(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(dark, grid->rowCount(), 0, 1, grid->columnCount());
-    // Each type proposes its suffix and its usual look: paper is light.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, dark, base](const QString& f) {
-                const QString suffix = xyPlotSavePath(QString(), f);
-                dialog.selectFile(base + suffix);
-                dark->setChecked(suffix != QLatin1String(".pdf"));
-            });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString filter = dialog.selectedNameFilter();
-    const QString path = xyPlotSavePath(dialog.selectedFiles().constFirst(), filter);
-    saveReportingErrors(path, {xyPlotFilterScale(filter), dark->isChecked()});
+    savePlotFigureWithDialog(*this, this);
 }
 
 bool XYPlot::saveReportingErrors(const QString& path, const XYPlotSaveOptions& options) {
-    QString error;
-    if (saveXYPlot(*this, path, options, &error)) return true;
-    QMessageBox::warning(this, QStringLiteral("Enregistrer"),
-                         QStringLiteral("Impossible d'enregistrer le tracé dans « %1 » :\n%2")
-                             .arg(QDir::toNativeSeparators(path), error));
-    return false;
+    return savePlotFigureReportingErrors(*this, this, path, options);
 }
 
 void XYPlot::printWithDialog() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer le tracé"));
-    auto* options = new QWidget;
-    options->setWindowTitle(QStringLiteral("Aspect"));
-    auto* dark = new QCheckBox(QStringLiteral("Aspect sombre de l'écran"), options);
-    dark->setObjectName(QStringLiteral("darkLook"));
-    (new QVBoxLayout(options))->addWidget(dark);
-    dialog.setOptionTabs({options});
-    if (dialog.exec() == QDialog::Accepted) printXYPlot(*this, printer, dark->isChecked());
+    printPlotFigureWithDialog(*this, this);
 }

@@ -19,6 +19,7 @@
 // of channel 0.
 
 #include "instrument_accessible.h"
+#include "plot_figure.h"
 #include "xy_plot_canvas.h"
 #include "xy_plot_edit_dialog.h"
 #include "xy_plot_export.h"
@@ -36,7 +37,10 @@
 class XYPlotRenderer;
 class XYPlotToolBar;
 
-class XYPlot : public QWidget, public AccessibleInstrument, private XYPlotChannel::Observer {
+class XYPlot : public QWidget,
+               public AccessibleInstrument,
+               public PlotFigure,
+               private XYPlotChannel::Observer {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QFont titleFont READ titleFont WRITE setTitleFont)
@@ -62,11 +66,13 @@ public:
     bool isLogarithmicY() const { return model_.yAxis().isLogarithmic(); }
     void setLogarithmicY(bool logarithmic);
 
-    QFont titleFont() const { return model_.fonts().title; }
+    // The fonts at the designed size; on a scaled panel (display_scale.h)
+    // the plot draws them at the panel's scale, as the rest of the panel.
+    QFont titleFont() const { return designedFonts_.title; }
     void setTitleFont(const QFont& font);
-    QFont axisTitleFont() const { return model_.fonts().axisTitle; }
+    QFont axisTitleFont() const { return designedFonts_.axisTitle; }
     void setAxisTitleFont(const QFont& font);
-    QFont labelFont() const { return model_.fonts().label; }
+    QFont labelFont() const { return designedFonts_.label; }
     void setLabelFont(const QFont& font);
 
     // What the toolbar does, callable directly.
@@ -111,8 +117,19 @@ public:
     QString accessibleText() const override;
     double accessibleValue() const override;
 
+    // The figure the toolbar writes out: the plot without its toolbar, and
+    // the points of channel 0.
+    QString figureTitle() const override { return title(); }
+    QSize figureSize() const override { return plotSize(); }
+    void paintFigure(QPainter& painter, bool screenLook) override;
+    bool writeFigureCsv(QIODevice& device) const override;
+    QImage screenImage() override { return toImage(); }
+
     QSize sizeHint() const override { return {577, 302}; }
     QSize minimumSizeHint() const override { return {200, 140}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // The number of points in channel 0, once after each batch of changes
@@ -131,6 +148,7 @@ private:
     void refreshActions();
     void connectToolBar();
     void announcePointCount();
+    void applyFonts();
 
     XYPlotModel model_;
     std::unique_ptr<XYPlotRenderer> renderer_; // how it draws, private to the library
@@ -138,4 +156,6 @@ private:
     XYPlotToolBar* toolBar_;
     XYPlotCanvas* canvas_;
     bool announcePending_ = false;
+    XYPlotFonts designedFonts_;
+    qreal fontScale_ = 1.0;
 };

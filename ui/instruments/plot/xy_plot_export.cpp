@@ -12,7 +12,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -49,11 +51,23 @@ bool writeXYPlotCsv(const std::vector<QPointF>& points,
     return device.write(text) == text.size();
 }
 
-namespace {
-
-const XYPlotTheme& themeFor(bool dark) {
-    return dark ? XYPlotTheme::dark() : XYPlotTheme::light();
+bool writeCsvTable(QIODevice& device, const QByteArray& header, std::span<const double> cells,
+                   int columns) {
+    QByteArray text = header;
+    text.append('\n');
+    text.reserve(qsizetype(cells.size() * 20 + 16));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!std::isnan(cells[i])) appendNumber(text, cells[i]);
+        text.append((i + 1) % std::size_t(std::max(columns, 1)) == 0 ? '\n' : ';');
+    }
+    return device.write(text) == text.size();
 }
+
+QImage PlotFigure::screenImage() {
+    return plotFigureImage(*this, 1, true);
+}
+
+namespace {
 
 // Opens the file for writing, or says why it cannot.
 bool openFile(QSaveFile& file, QString* error) {
@@ -73,67 +87,113 @@ bool commit(QSaveFile& file, bool written, QString* error) {
 
 } // namespace
 
-bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!openFile(file, error)) return false;
-    return commit(file, writeXYPlotCsv(plot.shownPoints(0), plot.shownIntervals(0), file), error);
+QImage plotFigureImage(PlotFigure& figure, int scale, bool screenLook) {
+    const QSize size = figure.figureSize();
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    figure.paintFigure(painter, screenLook);
+    return image;
 }
 
-bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale, bool dark, QString* error) {
+bool savePlotFigureCsv(PlotFigure& figure, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!openFile(file, error)) return false;
+    return commit(file, figure.writeFigureCsv(file), error);
+}
+
+bool savePlotFigurePng(PlotFigure& figure, const QString& path, int scale, bool screenLook,
+                       QString* error) {
     QSaveFile file(path);
     if (!openFile(file, error)) return false;
     // At 1x in the screen's look the file is the very picture on screen.
-    const QImage image = scale == 1 && dark ? plot.toImage() : plot.toImage(scale, themeFor(dark));
+    const QImage image = scale == 1 && screenLook ? figure.screenImage()
+                                                  : plotFigureImage(figure, scale, screenLook);
     return commit(file, image.save(&file, "PNG"), error);
 }
 
-bool saveXYPlotSvg(XYPlot& plot, const QString& path, bool dark, QString* error) {
+bool savePlotFigureSvg(PlotFigure& figure, const QString& path, bool screenLook, QString* error) {
     QSaveFile file(path);
     if (!openFile(file, error)) return false;
-    const QSize size = plot.plotSize();
+    const QSize size = figure.figureSize();
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(plot.title());
+    svg.setTitle(figure.figureTitle());
     QPainter painter;
     if (!painter.begin(&svg)) return commit(file, false, error);
-    plot.paintPlot(painter, themeFor(dark));
+    figure.paintFigure(painter, screenLook);
     return commit(file, painter.end(), error);
 }
 
-bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark, QString* error) {
+bool savePlotFigurePdf(PlotFigure& figure, const QString& path, bool screenLook, QString* error) {
     QSaveFile file(path);
     if (!openFile(file, error)) return false;
-    const QSize size = plot.plotSize();
+    const QSize size = figure.figureSize();
     bool written = false;
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(plot.title());
+        pdf.setTitle(figure.figureTitle());
         pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72); // one plot pixel per point
         QPainter painter;
         if (painter.begin(&pdf)) {
-            plot.paintPlot(painter, themeFor(dark));
+            figure.paintFigure(painter, screenLook);
             written = painter.end();
         }
     } // the writer finishes the document when it goes
     return commit(file, written, error);
 }
 
-bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options,
-                QString* error) {
+bool savePlotFigure(PlotFigure& figure, const QString& path, const XYPlotSaveOptions& options,
+                    QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return saveXYPlotPng(plot, path, options.scale, options.dark.value_or(true), error);
+        return savePlotFigurePng(figure, path, options.scale, options.dark.value_or(true), error);
     if (suffix == QLatin1String("svg"))
-        return saveXYPlotSvg(plot, path, options.dark.value_or(true), error);
+        return savePlotFigureSvg(figure, path, options.dark.value_or(true), error);
     if (suffix == QLatin1String("pdf"))
-        return saveXYPlotPdf(plot, path, options.dark.value_or(false), error);
-    if (suffix == QLatin1String("csv")) return saveXYPlotCsv(plot, path, error);
+        return savePlotFigurePdf(figure, path, options.dark.value_or(false), error);
+    if (suffix == QLatin1String("csv")) return savePlotFigureCsv(figure, path, error);
     if (error) *error = QStringLiteral("type de fichier inconnu : « .%1 »").arg(suffix);
     return false;
+}
+
+void printPlotFigure(PlotFigure& figure, QPrinter& printer, bool screenLook) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QSizeF size = figure.figureSize();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.translate((page.width() - size.width() * scale) / 2, 0);
+    painter.scale(scale, scale);
+    figure.paintFigure(painter, screenLook);
+    painter.end();
+}
+
+bool saveXYPlotCsv(XYPlot& plot, const QString& path, QString* error) {
+    return savePlotFigureCsv(plot, path, error);
+}
+
+bool saveXYPlotPng(XYPlot& plot, const QString& path, int scale, bool dark, QString* error) {
+    return savePlotFigurePng(plot, path, scale, dark, error);
+}
+
+bool saveXYPlotSvg(XYPlot& plot, const QString& path, bool dark, QString* error) {
+    return savePlotFigureSvg(plot, path, dark, error);
+}
+
+bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark, QString* error) {
+    return savePlotFigurePdf(plot, path, dark, error);
+}
+
+bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options,
+                QString* error) {
+    return savePlotFigure(plot, path, options, error);
 }
 
 QStringList xyPlotSaveFilters() {
@@ -173,13 +233,5 @@ QString xyPlotSavePath(const QString& typed, const QString& chosenFilter) {
 }
 
 void printXYPlot(XYPlot& plot, QPrinter& printer, bool dark) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QSizeF size = plot.plotSize();
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.translate((page.width() - size.width() * scale) / 2, 0);
-    painter.scale(scale, scale);
-    plot.paintPlot(painter, themeFor(dark));
-    painter.end();
+    printPlotFigure(plot, printer, dark);
 }

@@ -15,14 +15,20 @@
 // interval are left blank, which a spreadsheet reads as no value.
 //
 // A failed save gives the system's reason in `error` when asked.
+//
+// Any PlotFigure is written the same way; the XY plot's functions are those
+// of its figure, its CSV the points of channel 0.
 
+#include "plot_figure.h"
 #include "xy_plot_model.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -46,6 +52,26 @@ bool saveXYPlotPdf(XYPlot& plot, const QString& path, bool dark = false, QString
 // Chooses the format by the file's suffix (png, svg, pdf, csv); false for others.
 bool saveXYPlot(XYPlot& plot, const QString& path, const XYPlotSaveOptions& options = {},
                 QString* error = nullptr);
+
+// Any figure; `screenLook` false is the light paper theme.
+bool savePlotFigureCsv(PlotFigure& figure, const QString& path, QString* error = nullptr);
+bool savePlotFigurePng(PlotFigure& figure, const QString& path, int scale = 1,
+                       bool screenLook = true, QString* error = nullptr);
+bool savePlotFigureSvg(PlotFigure& figure, const QString& path, bool screenLook = true,
+                       QString* error = nullptr);
+bool savePlotFigurePdf(PlotFigure& figure, const QString& path, bool screenLook = false,
+                       QString* error = nullptr);
+bool savePlotFigure(PlotFigure& figure, const QString& path, const XYPlotSaveOptions& options = {},
+                    QString* error = nullptr);
+// The picture drawn as shapes at `scale` times its size in pixels.
+QImage plotFigureImage(PlotFigure& figure, int scale, bool screenLook);
+void printPlotFigure(PlotFigure& figure, QPrinter& printer, bool screenLook = false);
+
+// A table of numbers as CSV: `header` (without its newline), then the cells
+// `columns` to a line, each written as writeXYPlotCsv writes a number; a NaN
+// is left blank, which a spreadsheet reads as no value.
+bool writeCsvTable(QIODevice& device, const QByteArray& header, std::span<const double> cells,
+                   int columns);
 
 // The save dialog's file types: PNG at 1x, 2x and 4x, SVG, PDF and CSV.
 QStringList xyPlotSaveFilters();
