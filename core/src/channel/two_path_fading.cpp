@@ -9,7 +9,7 @@ TwoPathFading::TwoPathFading(std::uint64_t seed, std::uint64_t stream, double ec
 
 // The direct path takes the generator's first draws and the echo the next:
 // members are built in declaration order.
-TwoPathFading::TwoPathFading(NormalGenerator draws, double echoGain, int echoDelayUs,
+TwoPathFading::TwoPathFading(NormalGenerator&& draws, double echoGain, int echoDelayUs,
                              double dopplerHz)
     : echoDelayUs_(echoDelayUs), direct_(1.0, dopplerHz, draws),
       echo_(echoGain * echoGain, dopplerHz, draws) {}

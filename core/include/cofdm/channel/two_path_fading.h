@@ -47,7 +47,7 @@ public:
     const RayleighPath& echoPath() const { return echo_; }
 
 private:
-    TwoPathFading(NormalGenerator draws, double echoGain, int echoDelayUs, double dopplerHz);
+    TwoPathFading(NormalGenerator&& draws, double echoGain, int echoDelayUs, double dopplerHz);
 
     int echoDelayUs_;
     RayleighPath direct_;
