@@ -33,7 +33,7 @@ enum class ControlKind {
 };
 
 // What the builder needs of a row to create its control.
-struct ControlSpec {
+struct ControlDescription {
     const char* name; // objectName, a stable identifier
     ControlKind kind;
     const char* parent;      // nullptr: the window's client area
@@ -55,7 +55,7 @@ template <class Handles> struct ControlRow {
     const char* accessibleName;
     BindControl<Handles> bind; // nullptr: never touched after construction
 
-    ControlSpec spec() const {
+    ControlDescription description() const {
         return {name, kind, parent, x, y, width, height, text, settings, accessibleName};
     }
 };

@@ -31,12 +31,12 @@
 
 namespace {
 
-[[noreturn]] void refuse(const ControlSpec& row, const QString& why) {
+[[noreturn]] void refuse(const ControlDescription& row, const QString& why) {
     throw std::logic_error(
         QStringLiteral("Contrôle %1 : %2").arg(QString::fromUtf8(row.name), why).toStdString());
 }
 
-Settings parseSettings(const ControlSpec& row) {
+Settings parseSettings(const ControlDescription& row) {
     Settings settings;
     const QString text = QString::fromUtf8(row.settings);
     for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -59,7 +59,7 @@ template <class View> QWidget* titled(View* view, const QString& title) {
     return view;
 }
 
-QWidget* createControl(const ControlSpec& row, QWidget* parent, Settings& settings) {
+QWidget* createControl(const ControlDescription& row, QWidget* parent, Settings& settings) {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case ControlKind::Panel:
@@ -128,7 +128,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, Settings& settin
     refuse(row, QStringLiteral("genre inconnu"));
 }
 
-void applyProperties(const ControlSpec& row, QWidget* widget, const Settings& settings) {
+void applyProperties(const ControlDescription& row, QWidget* widget, const Settings& settings) {
     for (const auto& [key, value] : settings) {
         const QByteArray name = key.toLatin1();
         if (widget->metaObject()->indexOfProperty(name.constData()) < 0 ||
@@ -148,12 +148,12 @@ void nameForAssistiveTechnology(QWidget* widget, const QString& name) {
 // A caption is written once: it names its control unless the row gives
 // another name. A label is its own caption and needs no name; a selector's
 // text is what it starts with, not what it is.
-const char* accessibleNameOf(const ControlSpec& row) {
+const char* accessibleNameOf(const ControlDescription& row) {
     const bool captioned = row.kind != ControlKind::Label && row.kind != ControlKind::Selector;
     return *row.accessibleName == '\0' && captioned ? row.text : row.accessibleName;
 }
 
-void place(const ControlSpec& row, QWidget* widget) {
+void place(const ControlDescription& row, QWidget* widget) {
     if (row.width > 0) {
         widget->setGeometry(row.x, row.y, row.width, row.height);
         return;
@@ -171,7 +171,7 @@ QString takeSetting(Settings& settings, const QString& key) {
     return {};
 }
 
-QWidget* TableBuilder::add(const ControlSpec& row) {
+QWidget* TableBuilder::add(const ControlDescription& row) {
     QWidget* parent = client_;
     if (row.parent != nullptr) {
         parent = panels_.value(QString::fromUtf8(row.parent));

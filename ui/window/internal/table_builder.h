@@ -19,7 +19,7 @@ class TableBuilder {
 public:
     explicit TableBuilder(QWidget* client) : client_(client) {}
 
-    QWidget* add(const ControlSpec& row);
+    QWidget* add(const ControlDescription& row);
 
 private:
     QWidget* client_;
@@ -32,7 +32,7 @@ Handles buildTable(QWidget* client, std::span<const ControlRow<Handles>> rows) {
     Handles handles;
     TableBuilder builder(client);
     for (const ControlRow<Handles>& row : rows) {
-        QWidget* widget = builder.add(row.spec());
+        QWidget* widget = builder.add(row.description());
         if (row.bind != nullptr) row.bind(handles, widget);
     }
     return handles;
