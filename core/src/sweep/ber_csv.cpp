@@ -1,17 +1,12 @@
 #include "cofdm/sweep/ber_csv.h"
 
+#include "sweep/number_text.h"
+
 #include <charconv>
 
 namespace cofdm {
 
 namespace {
-
-// to_chars ignores the locale: '.' always.
-std::string shortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
 
 std::string scientific(double value) {
     char buffer[64];
@@ -27,11 +22,11 @@ std::string berCsvHeader() {
 }
 
 std::string berCsvLine(const BerPoint& point) {
-    return shortest(point.snrDb) + ';' + std::to_string(point.bits) + ';' +
+    return shortestText(point.snrDb) + ';' + std::to_string(point.bits) + ';' +
            std::to_string(point.errors) + ';' + scientific(point.ber) + ';' +
            scientific(point.berTheory) + ';' + scientific(point.berLow) + ';' +
-           scientific(point.berHigh) + ';' + shortest(point.ebN0Db) + ';' + point.settings + ';' +
-           scientific(point.rawBer) + '\n';
+           scientific(point.berHigh) + ';' + shortestText(point.ebN0Db) + ';' + point.settings +
+           ';' + scientific(point.rawBer) + '\n';
 }
 
 std::string berCsv(const std::vector<BerPoint>& points) {

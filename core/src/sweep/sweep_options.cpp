@@ -1,20 +1,8 @@
 #include "cofdm/sweep/sweep_options.h"
 
-#include <charconv>
+#include "sweep/number_text.h"
 
 namespace cofdm {
-
-namespace {
-
-// to_chars ignores the locale and gives the shortest text that reads back
-// as the same double.
-std::string shortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
-
-} // namespace
 
 std::string carrierMaskText(const CarrierMask& mask) {
     std::string text;
@@ -24,13 +12,13 @@ std::string carrierMaskText(const CarrierMask& mask) {
 }
 
 std::string sweepPointOptions(const BerSweepSettings& settings, double axisDb) {
-    return "--snr " + shortest(axisDb) + ':' + shortest(axisDb) + ":1" +
+    return "--snr " + shortestText(axisDb) + ':' + shortestText(axisDb) + ":1" +
            optionsAfterRange(settings);
 }
 
 std::string sweepRunOptions(const BerSweepSettings& settings) {
-    return "--snr " + shortest(settings.snrMinDb) + ':' + shortest(settings.snrMaxDb) + ':' +
-           shortest(settings.snrStepDb) + optionsAfterRange(settings);
+    return "--snr " + shortestText(settings.snrMinDb) + ':' + shortestText(settings.snrMaxDb) +
+           ':' + shortestText(settings.snrStepDb) + optionsAfterRange(settings);
 }
 
 std::string optionsAfterRange(const BerSweepSettings& settings) {
@@ -39,7 +27,7 @@ std::string optionsAfterRange(const BerSweepSettings& settings) {
     std::string options;
     if (settings.axis == SweepAxis::EbN0) options += " --axis ebn0";
     options += " --echo-delay " + std::to_string(link.echoDelayUs);
-    options += " --echo-gain " + shortest(link.echoGain);
+    options += " --echo-gain " + shortestText(link.echoGain);
     options += link.guardFill == GuardFill::CyclicPrefix ? " --guard cp" : " --guard zeros";
     options += " --carriers " + carrierMaskText(link.carriersOn);
     if (link.code) options += " --code " + std::string(coding::codeRateName(*link.code));
@@ -48,8 +36,8 @@ std::string optionsAfterRange(const BerSweepSettings& settings) {
     if (link.code && link.stateWeight == StateWeight::NoiseOnly) options += " --weight noise";
     if (!link.equalise) options += " --no-equalise";
     if (!link.normalise) options += " --no-normalise";
-    if (settings.tsUs != defaults.tsUs) options += " --ts " + shortest(settings.tsUs);
-    if (settings.tgUs != defaults.tgUs) options += " --tg " + shortest(settings.tgUs);
+    if (settings.tsUs != defaults.tsUs) options += " --ts " + shortestText(settings.tsUs);
+    if (settings.tgUs != defaults.tgUs) options += " --tg " + shortestText(settings.tgUs);
     if (link.seed != defaults.link.seed) options += " --seed " + std::to_string(link.seed);
     if (settings.errorsPerPoint != defaults.errorsPerPoint)
         options += " --errors " + std::to_string(settings.errorsPerPoint);

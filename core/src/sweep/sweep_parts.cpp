@@ -1,8 +1,9 @@
 #include "cofdm/sweep/sweep_parts.h"
 
+#include "sweep/number_text.h"
+
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -14,12 +15,6 @@
 namespace cofdm {
 
 namespace {
-
-std::string shortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
 
 bool anyCarrierOn(const BerSweepSettings& settings) {
     const auto& on = settings.link.carriersOn;
@@ -118,7 +113,7 @@ std::string sweepPartText(const BerSweepSettings& settings, std::int64_t first, 
         t.join();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const ChainCounts& c = counts[i];
-        text += "block " + shortest(points[tasks[i].point].axisDb()) + ' ' +
+        text += "block " + shortestText(points[tasks[i].point].axisDb()) + ' ' +
                 std::to_string(tasks[i].block) + ' ' + std::to_string(c.symbols) + ' ' +
                 std::to_string(c.frames) + ' ' + std::to_string(c.bits) + ' ' +
                 std::to_string(c.bitErrors) + ' ' + std::to_string(c.errorEvents) + ' ' +
@@ -182,7 +177,7 @@ SweepMerge mergeSweepParts(
                 if (found != part.blocks.end()) counts = &found->second;
             }
             if (counts == nullptr) {
-                merge.error = "the point at " + shortest(axisDb) + " dB needs block " +
+                merge.error = "the point at " + shortestText(axisDb) + " dB needs block " +
                               std::to_string(block) + ", which no part holds";
                 merge.points.clear();
                 return merge;
